@@ -1,0 +1,38 @@
+# The two commands of the README. Both install what is missing first.
+#   make run   builds tavo.exe, lays out build/win/dist/ and starts it under Wine
+#              (on a private Xvfb with a screenshot when there is no display)
+#   make test  builds the host (sanitized), fuzz and Windows trees and runs every suite with ctest
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps host fuzz win dist clean
+
+deps:
+	@scripts/install-deps.sh
+
+host: deps
+	@cmake --preset host-asan >/dev/null
+	@cmake --build --preset host-asan -j $(JOBS)
+
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+
+win: deps
+	@cmake --preset win >/dev/null
+	@cmake --build --preset win -j $(JOBS)
+
+dist: win
+	@cmake --build --preset win --target dist
+
+run: dist
+	@scripts/run-tavo.sh build/win/dist/tavo.exe
+
+# One ctest run over every tree, so the run closes with the count of all suites.
+test: host fuzz win
+	@scripts/wine-prefix.sh
+	@printf 'subdirs("host-asan" "fuzz" "win")\n' > build/CTestTestfile.cmake
+	@cd build && ctest --output-on-failure -j 2 --timeout 1500
+
+clean:
+	rm -rf build/host build/host-asan build/fuzz build/win

@@ -1,0 +1,72 @@
+# Build helpers shared by every folder.
+
+set(TAVO_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+set(TAVO_PORTABLE_ONLY ON)
+if(WIN32)
+  set(TAVO_PORTABLE_ONLY OFF)
+endif()
+
+# Options every target of ours gets: texts in the sources are GB18030 bytes at run time.
+function(tavo_options target)
+  target_compile_options(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX>:-fexec-charset=GB18030 -finput-charset=UTF-8>
+    -Wall -Wextra -Wno-missing-field-initializers)
+  target_include_directories(${target} PUBLIC ${TAVO_ROOT}/src ${CMAKE_BINARY_DIR}/generated)
+  if(TAVO_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
+                           -fno-omit-frame-pointer)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+  if(TAVO_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined
+                           -fno-sanitize-recover=all)
+    target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# A static library of ours.
+function(tavo_library name)
+  add_library(${name} STATIC ${ARGN})
+  tavo_options(${name})
+endfunction()
+
+# A GoogleTest program registered with ctest as one suite. Under the Windows build ctest runs
+# it through Wine (the toolchain's emulator).
+#   tavo_test(NAME SOURCES a.cpp b.cpp LIBS tavo_text)
+function(tavo_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  if(TAVO_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  tavo_options(${name})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE TAVO_SOURCE_DIR="${TAVO_ROOT}"
+                             TAVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+# Embeds files as byte arrays: for each NAME=FILE pair the generated header
+# <generated/HEADER> declares `extern const std::span<const std::uint8_t> NAME;`.
+#   tavo_embed(TARGET tavo_assets HEADER builtin_pictures.h FILES ButtonFace=a.png ...)
+function(tavo_embed)
+  cmake_parse_arguments(E "" "TARGET;HEADER;NAMESPACE" "FILES" ${ARGN})
+  set(out_dir ${CMAKE_BINARY_DIR}/generated/generated)
+  set(header ${out_dir}/${E_HEADER})
+  string(REGEX REPLACE "\\.h$" ".cpp" source_name ${E_HEADER})
+  set(source ${out_dir}/${source_name})
+  set(deps)
+  foreach(pair ${E_FILES})
+    string(REGEX REPLACE "^[^=]*=" "" file ${pair})
+    list(APPEND deps ${file})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${header} ${source}
+    COMMAND python3 ${TAVO_ROOT}/cmake/embed.py --namespace ${E_NAMESPACE}
+            --header ${header} --source ${source} ${E_FILES}
+    DEPENDS ${deps} ${TAVO_ROOT}/cmake/embed.py
+    COMMENT "Embedding ${E_HEADER}")
+  add_library(${E_TARGET} STATIC ${source} ${header})
+  tavo_options(${E_TARGET})
+endfunction()

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace tavo {
+
+// The file's bytes, or empty bytes when it is missing or cannot be read. Files larger than
+// maxBytes are refused (empty), so no file can make the program allocate without bound.
+std::string readWholeFile(std::string_view path, std::size_t maxBytes = 256u << 20);
+
+// The full path of the running executable.
+std::string executablePath();
+
+}  // namespace tavo
