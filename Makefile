@@ -32,7 +32,7 @@ run: dist
 test: host fuzz win
 	@scripts/wine-prefix.sh
 	@printf 'subdirs("host-asan" "fuzz" "win")\n' > build/CTestTestfile.cmake
-	@cd build && ctest --output-on-failure -j 2 --timeout 1500
+	@cd build && ../scripts/with-display.sh ctest --output-on-failure -j 2 --timeout 1500
 
 clean:
 	rm -rf build/host build/host-asan build/fuzz build/win

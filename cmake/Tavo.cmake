@@ -43,8 +43,14 @@ function(tavo_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE TAVO_SOURCE_DIR="${TAVO_ROOT}"
                              TAVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  if(WIN32)
+    # Programs under Wine share one display and may open windows: run them one at a time.
+    add_test(NAME ${name}.wine COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}.wine PROPERTIES TIMEOUT 600 RESOURCE_LOCK display)
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  endif()
 endfunction()
 
 # Embeds files as byte arrays: for each NAME=FILE pair the generated header

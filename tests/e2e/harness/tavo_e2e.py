@@ -1,0 +1,111 @@
+"""Drives tavo.exe under Wine on the current X display for the end-to-end tests.
+
+Each test gets a fresh run directory holding a copy of tavo.exe; the launcher is started there,
+found by its window title, looked at through screenshots, closed with a real close request, and
+its exit code checked.
+"""
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import time
+
+REPO = pathlib.Path(__file__).resolve().parents[3]
+TITLE = "Tavo菜单工具 vs 1.3"
+
+
+def wine_env():
+    env = dict(os.environ)
+    env.setdefault("WINEPREFIX", str(REPO / "build" / "wineprefix"))
+    env.setdefault("WINEDEBUG", "-all")
+    env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
+    env["WINEARCH"] = "win64"
+    env["LANG"] = env["LC_ALL"] = "zh_CN.UTF-8"
+    return env
+
+
+def windows_path(path):
+    """The Z: drive path Wine gives a Linux path."""
+    return "Z:" + str(pathlib.Path(path).resolve()).replace("/", "\\")
+
+
+def gbk(text):
+    return text.encode("gb18030")
+
+
+class Launcher:
+    def __init__(self, exe, helper, shots_dir, name):
+        self.exe = pathlib.Path(exe)
+        self.helper = pathlib.Path(helper)
+        self.shots = pathlib.Path(shots_dir)
+        self.shots.mkdir(parents=True, exist_ok=True)
+        self.name = name
+        self.run_dir = pathlib.Path(tempfile.mkdtemp(prefix=f"tavo-e2e-{name}-"))
+        shutil.copy2(self.exe, self.run_dir / "tavo.exe")
+        self.process = None
+
+    # -- set-up of the run directory --------------------------------------------------------
+    def write_settings(self, ini_bytes):
+        (self.run_dir / "PEIZvs1.3.ini").write_bytes(ini_bytes)
+
+    # -- running ----------------------------------------------------------------------------
+    def start(self, timeout=60):
+        self.process = subprocess.Popen(["wine", str(self.run_dir / "tavo.exe")],
+                                        cwd=self.run_dir, env=wine_env(),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if self.process.poll() is not None:
+                raise AssertionError(f"tavo.exe ended early with code {self.process.returncode}")
+            if self.client_rect() is not None:
+                time.sleep(1.5)  # let the first paint land
+                return
+            time.sleep(0.3)
+        raise AssertionError("the main window did not appear")
+
+    def helper_run(self, *args):
+        return subprocess.run(["wine", str(self.helper), *args], env=wine_env(),
+                              capture_output=True, text=True, timeout=60)
+
+    def client_rect(self):
+        r = self.helper_run("rect", TITLE)
+        if r.returncode != 0:
+            return None
+        x, y, w, h = (int(v) for v in r.stdout.split())
+        return x, y, w, h
+
+    def screenshot(self, label):
+        path = self.shots / f"{self.name}-{label}.png"
+        subprocess.run(["import", "-window", "root", str(path)], check=True, timeout=60)
+        return path
+
+    def close(self, timeout=30):
+        r = self.helper_run("close", TITLE)
+        if r.returncode != 0:
+            raise AssertionError("no window to close")
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise AssertionError("tavo.exe did not end after the close request")
+
+    def cleanup(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.run_dir, ignore_errors=True)
+
+
+def pixel(png, x, y):
+    """(r, g, b) of one pixel of a screenshot."""
+    out = subprocess.run(["convert", str(png), "-format", f"%[fx:int(255*p{{{x},{y}}}.r)] "
+                          f"%[fx:int(255*p{{{x},{y}}}.g)] %[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
+                         check=True, capture_output=True, text=True).stdout
+    return tuple(int(v) for v in out.split())
+
+
+def make_picture(path, colour, size=(64, 48)):
+    """A solid-colour PNG made by ImageMagick."""
+    subprocess.run(["convert", "-size", f"{size[0]}x{size[1]}", f"xc:{colour}", str(path)],
+                   check=True)

@@ -1,0 +1,69 @@
+"""Start-up of tavo.exe: the background picture it chooses, the settings it leaves alone, and a
+clean exit with code 0 on a close request."""
+import os
+import pathlib
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "harness"))
+import tavo_e2e as e2e  # noqa: E402
+
+DEFAULT_BACKGROUND = e2e.REPO / "assets" / "generated" / "default_background.jpg"
+PICK = "#c81e96"  # a colour no sky picture has
+
+
+def picture_centre(path):
+    return e2e.pixel(path, 450, 317)
+
+
+def close_to(a, b, tolerance=14):
+    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
+
+
+class StartupTest(unittest.TestCase):
+    def launcher(self, name):
+        app = e2e.Launcher(os.environ["TAVO_EXE"], os.environ["TAVO_E2E_HELPER"],
+                           os.environ["TAVO_SHOTS"], name)
+        self.addCleanup(app.cleanup)
+        return app
+
+    def client_centre(self, app, label):
+        app.start()
+        x, y, w, h = app.client_rect()
+        self.assertGreater(w, 800)
+        shot = app.screenshot(label)
+        return e2e.pixel(shot, x + w // 2, y + h // 2)
+
+    def assert_closes_cleanly(self, app):
+        self.assertEqual(app.close(), 0)
+
+    def test_without_settings_shows_default_background_and_writes_nothing(self):
+        app = self.launcher("no-settings")
+        centre = self.client_centre(app, "default")
+        self.assertTrue(close_to(centre, picture_centre(DEFAULT_BACKGROUND)), centre)
+        self.assert_closes_cleanly(app)
+        self.assertFalse((app.run_dir / "PEIZvs1.3.ini").exists())
+
+    def test_settings_naming_a_picture_show_it(self):
+        app = self.launcher("chosen-picture")
+        folder = app.run_dir / "背景 图片"
+        folder.mkdir()
+        e2e.make_picture(folder / "天空.png", PICK)
+        app.write_settings(b"[Tavo]\r\nLuJing=" + e2e.gbk(e2e.windows_path(folder / "天空.png")) + b"\r\n")
+        centre = self.client_centre(app, "chosen")
+        self.assertTrue(close_to(centre, (0xC8, 0x1E, 0x96), 6), centre)
+        self.assert_closes_cleanly(app)
+
+    def test_settings_naming_an_empty_file_fall_back_to_default(self):
+        app = self.launcher("empty-picture")
+        (app.run_dir / "empty.png").write_bytes(b"")
+        settings = b"[Tavo]\r\nLuJing=" + e2e.gbk(e2e.windows_path(app.run_dir / "empty.png")) + b"\r\n"
+        app.write_settings(settings)
+        centre = self.client_centre(app, "empty")
+        self.assertTrue(close_to(centre, picture_centre(DEFAULT_BACKGROUND)), centre)
+        self.assert_closes_cleanly(app)
+        self.assertEqual((app.run_dir / "PEIZvs1.3.ini").read_bytes(), settings)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
