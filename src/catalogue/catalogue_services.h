@@ -1,0 +1,44 @@
+#pragma once
+// What the category store needs from outside: the shortcut files on disk, the icon grid on
+// screen and the icon of a target. The launcher gives it the real ones; tests give it
+// in-memory ones.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavo {
+
+// Bytes of a single-image icon file, as the icon resolver makes them.
+using IconImage = std::string;
+
+class ShortcutFiles {
+ public:
+  virtual ~ShortcutFiles() = default;
+  // Creates the folder when it does not exist; failure shows later as an empty listing.
+  virtual void createFolder(std::string_view folder) = 0;
+  // Names (without folder) of the files, hidden and system ones included, matching
+  // folder + "*.lnk", in the order the file system reports them.
+  virtual std::vector<std::string> listShortcuts(std::string_view folder) = 0;
+  // The shortcut's target path; empty when the file is not a shortcut or cannot be read.
+  virtual std::string readTarget(std::string_view shortcutPath) = 0;
+  // Writes (or replaces) a shortcut to target with the show command 5. False when it failed.
+  virtual bool writeShortcut(std::string_view shortcutPath, std::string_view target) = 0;
+  // False when the file could not be deleted (a file already gone counts as deleted).
+  virtual bool deleteFile(std::string_view path) = 0;
+};
+
+// The icon grid as the store sees it; indexes are 1-based.
+class EntryGrid {
+ public:
+  virtual ~EntryGrid() = default;
+  virtual void removeAll() = 0;
+  virtual void append(std::string_view caption, const IconImage& icon) = 0;
+  virtual void change(int index, std::string_view caption, const IconImage& icon) = 0;
+  virtual void remove(int index) = 0;
+};
+
+// The icon of a target path; it may let the user-interface thread handle pending messages.
+using IconLookup = std::function<IconImage(std::string_view target)>;
+
+}  // namespace tavo

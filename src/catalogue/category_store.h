@@ -1,0 +1,57 @@
+#pragma once
+// The four category folders and their in-memory lists. The list of the current category is
+// index-aligned with the icon grid: grid item i and list element i name the same shortcut,
+// whatever handlers run while an icon is being looked up.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue_services.h"
+#include "catalogue/category.h"
+
+namespace tavo {
+
+enum class EntryChange { Done, FileFailed, OutOfRange };
+
+class CategoryStore {
+ public:
+  // currentCategory is the launcher's field, read on every operation.
+  CategoryStore(std::string_view runDirectory, const std::int32_t& currentCategory,
+                ShortcutFiles& files, EntryGrid& grid, IconLookup iconOf);
+
+  // The folder of category 1..4 (ending in a backslash); empty for any other number.
+  std::string folderOf(int category) const;
+  // The category's shortcut paths in grid order; an empty list for any other number.
+  const std::vector<std::string>& listOf(int category) const;
+  // True when folder is the folder of the current category.
+  bool isCurrentFolder(std::string_view folder) const;
+
+  // Rebuilds the grid and the list of category (the caller has made it current) from its folder.
+  void loadCategory(int category);
+  // The same, keeping only the entries whose target contains query (case-sensitive, whole
+  // characters); an empty query keeps every entry with a non-empty target.
+  void searchCategory(int category, std::string_view query);
+
+  // Writes folder + entryName(path) + ".lnk" pointing at path; when folder is the current
+  // category's, shows the entry (replacing the item of an entry of the same name). Grid and
+  // list change only after the shortcut was written.
+  EntryChange addEntry(const IconImage& icon, std::string_view path, std::string_view folder);
+  // Deletes the shortcut of grid item index of the current category, then its item.
+  EntryChange removeEntry(int index);
+
+ private:
+  std::vector<std::string>* currentList();
+  void load(int category, const std::string* query);
+
+  std::array<std::string, CategoryCount> folders_;
+  std::array<std::vector<std::string>, CategoryCount> lists_;
+  const std::int32_t& currentCategory_;
+  ShortcutFiles& files_;
+  EntryGrid& grid_;
+  IconLookup iconOf_;
+  std::uint64_t loadsStarted_ = 0;
+};
+
+}  // namespace tavo

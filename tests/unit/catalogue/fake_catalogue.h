@@ -1,0 +1,105 @@
+#pragma once
+// In-memory shortcut files and grid for the category store's tests.
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/catalogue_services.h"
+
+namespace tavo::testing {
+
+class FakeShortcutFiles : public ShortcutFiles {
+ public:
+  // folder -> files in listing order: (name, target). A target "<not a shortcut>" reads empty.
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
+  std::set<std::string> createdFolders;
+  std::set<std::string> failingPaths;  // writes and deletes of these fail
+
+  void add(const std::string& folder, const std::string& name, const std::string& target) {
+    folders[folder].emplace_back(name, target);
+  }
+
+  void createFolder(std::string_view folder) override {
+    createdFolders.emplace(folder);
+    folders[std::string(folder)];
+  }
+  std::vector<std::string> listShortcuts(std::string_view folder) override {
+    std::vector<std::string> names;
+    for (auto& [name, target] : folders[std::string(folder)]) names.push_back(name);
+    return names;
+  }
+  std::string readTarget(std::string_view path) override {
+    auto* file = find(path);
+    return file == nullptr || file->second == "<not a shortcut>" ? "" : file->second;
+  }
+  bool writeShortcut(std::string_view path, std::string_view target) override {
+    if (failingPaths.count(std::string(path))) return false;
+    if (auto* file = find(path)) {
+      file->second = target;
+    } else {
+      const auto [folder, name] = split(path);
+      folders[folder].emplace_back(name, target);
+    }
+    return true;
+  }
+  bool deleteFile(std::string_view path) override {
+    if (failingPaths.count(std::string(path))) return false;
+    const auto [folder, name] = split(path);
+    auto& files = folders[folder];
+    std::erase_if(files, [&](auto& f) { return sameName(f.first, name); });
+    return true;
+  }
+
+ private:
+  static std::pair<std::string, std::string> split(std::string_view path) {
+    const std::size_t slash = path.rfind('\\');
+    return {std::string(path.substr(0, slash + 1)), std::string(path.substr(slash + 1))};
+  }
+  // Like the Windows file system: names compare without ASCII letter case.
+  static bool sameName(std::string_view a, std::string_view b) {
+    auto fold = [](std::string_view s) {
+      std::string out(s);
+      for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+      return out;
+    };
+    return fold(a) == fold(b);
+  }
+  std::pair<std::string, std::string>* find(std::string_view path) {
+    const auto [folder, name] = split(path);
+    auto it = folders.find(folder);
+    if (it == folders.end()) return nullptr;
+    for (auto& file : it->second) {
+      if (sameName(file.first, name)) return &file;
+    }
+    return nullptr;
+  }
+};
+
+struct GridItem {
+  std::string caption;
+  IconImage icon;
+  bool operator==(const GridItem&) const = default;
+};
+
+class FakeGrid : public EntryGrid {
+ public:
+  std::vector<GridItem> items;
+  void removeAll() override { items.clear(); }
+  void append(std::string_view caption, const IconImage& icon) override {
+    items.push_back({std::string(caption), icon});
+  }
+  void change(int index, std::string_view caption, const IconImage& icon) override {
+    items.at(index - 1) = {std::string(caption), icon};
+  }
+  void remove(int index) override { items.erase(items.begin() + (index - 1)); }
+
+  std::vector<std::string> captions() const {
+    std::vector<std::string> out;
+    for (auto& item : items) out.push_back(item.caption);
+    return out;
+  }
+};
+
+}  // namespace tavo::testing
