@@ -1,0 +1,44 @@
+#pragma once
+// What the portable elements need from the drawing layer outside of painting: decoding
+// pictures, measuring text, the clipboard and the edit boxes' shared menu. The drawing layer
+// fills these in when the toolkit is initialised; tests fill them with their own.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ui/canvas.h"
+#include "ui/picture.h"
+
+namespace tavo {
+
+class UiEdit;
+
+using PictureBytes = std::span<const std::uint8_t>;
+
+// The toolkit's own pictures, each a strip of equal cells.
+enum class ToolkitPicture { DeleteMark, MessageIcons, CaptionButtons, Count };
+
+struct ToolkitServices {
+  std::function<std::shared_ptr<Picture>(PictureBytes)> decodePicture;
+  std::function<Size(std::u16string_view, const FontSpec&)> measureText;
+  std::function<std::u16string()> readClipboard;
+  std::function<void(std::u16string_view)> writeClipboard;
+  std::function<void(UiEdit&)> popUpEditMenu;
+  std::uint32_t activeBorderColour = 0xFFB4B4B4;  // the system's, read at initialisation
+  std::shared_ptr<Picture> pictures[static_cast<int>(ToolkitPicture::Count)];
+};
+
+ToolkitServices& toolkitServices();
+
+// Null for empty bytes, bytes that do not decode, or no decoder.
+std::shared_ptr<Picture> decodePicture(PictureBytes bytes);
+
+// Without a measuring service every character is counted as half the font size wide.
+Size measureText(std::u16string_view text, const FontSpec& font);
+
+const Picture* toolkitPicture(ToolkitPicture which);
+
+}  // namespace tavo

@@ -1,0 +1,250 @@
+#include "ui/ui_icon_list.h"
+
+#include <algorithm>
+
+#include "ui/cell_layout.h"
+#include "ui/frame_style.h"
+
+namespace tavo {
+
+namespace {
+
+std::uint32_t withAlpha(std::uint32_t argb, int alpha) {
+  return (argb & 0x00FFFFFF) | (static_cast<std::uint32_t>(alpha) << 24);
+}
+
+constexpr int HighlightRadius = 5;
+
+}  // namespace
+
+void UiIconList::create(NativeWindow parent, Rect rect, IconListLook look) {
+  look_ = std::move(look);
+  items_.clear();
+  scroll_ = 0;
+  input_ = {};
+  place(parent, rect);
+}
+
+IconGridMetrics UiIconList::metrics() const {
+  Rect r = rect();
+  return {r.width, r.height, look_.cell.width, look_.cell.height, look_.cellGap};
+}
+
+void UiIconList::setIconSize(int pixels) {
+  iconSize_ = std::max(0, pixels);
+  invalidate();
+}
+
+void UiIconList::setHighlightColour(std::uint32_t bgr) {
+  std::uint32_t red = bgr & 0xFF, green = (bgr >> 8) & 0xFF, blue = (bgr >> 16) & 0xFF;
+  highlight_ = 0xFF000000 | red << 16 | green << 8 | blue;
+  if (input_.hot) invalidateCell(input_.hot);
+}
+
+int UiIconList::appendItem(std::string_view caption, PictureBytes picture, int data) {
+  Item item;
+  item.caption.assign(caption);
+  item.picture = decodePicture(picture);
+  item.data = data;
+  items_.push_back(std::move(item));
+  invalidateCell(count());
+  // The scroll bar may have just appeared.
+  if (gridContentHeight(metrics(), count()) > rect().height) {
+    invalidate({rect().right() - ScrollBarWidth - 2, rect().y, ScrollBarWidth + 2, rect().height});
+  }
+  return count();
+}
+
+bool UiIconList::deleteItem(int index) {
+  if (index < 1 || index > count()) return false;
+  items_.erase(items_.begin() + (index - 1));
+  itemsRebuilt();
+  return true;
+}
+
+void UiIconList::removeAllItems() {
+  items_.clear();
+  itemsRebuilt();
+}
+
+void UiIconList::itemsRebuilt() {
+  itemsChanged(input_, count());
+  scroll_ = std::min(scroll_, gridMaxScroll(metrics(), count()));
+  invalidate();
+}
+
+void UiIconList::changeItem(int index, std::optional<std::string_view> caption,
+                            std::optional<PictureBytes> picture, std::optional<int> data) {
+  if (index < 1 || index > count()) return;
+  Item& item = items_[index - 1];
+  if (caption) item.caption.assign(*caption);
+  if (picture) item.picture = decodePicture(*picture);
+  if (data) item.data = *data;
+  invalidateCell(index);
+}
+
+std::string UiIconList::captionOf(int index) const {
+  if (index < 1 || index > count()) return {};
+  return items_[index - 1].caption.bytes;
+}
+
+int UiIconList::dataOf(int index) const {
+  if (index < 1 || index > count()) return 0;
+  return items_[index - 1].data;
+}
+
+void UiIconList::setDeleteCorner(bool on) {
+  if (on == cornerOn_) return;
+  cornerOn_ = on;
+  if (input_.hot) invalidateCell(input_.hot);
+}
+
+void UiIconList::scrollTo(int offset) {
+  offset = std::clamp(offset, 0, gridMaxScroll(metrics(), count()));
+  if (offset == scroll_) return;
+  scroll_ = offset;
+  invalidate();
+  if (lastPointer_.x >= 0) raise(tavo::pointerMoved(input_, hitAt(lastPointer_)));
+}
+
+Rect UiIconList::cellRect(int index) const {
+  return translated(gridCell(metrics(), index, scroll_), rect().x, rect().y);
+}
+
+GridHit UiIconList::hitAt(Point p) const {
+  Point local = toLocal(p, rect());
+  int item = gridItemAt(metrics(), local, scroll_, count());
+  if (item == 0) return {};
+  Rect cell = gridCell(metrics(), item, scroll_);
+  return {item, deleteCorner(cell).contains(local)};
+}
+
+bool UiIconList::deleteMarkShown() const { return cornerOn_ && editMode_ && editMode_() == 1; }
+
+void UiIconList::invalidateCell(int index) {
+  if (index >= 1 && index <= count()) invalidate(intersection(cellRect(index), rect()));
+}
+
+void UiIconList::raise(const std::optional<IconListEvent>& event) {
+  if (!event) return;
+  const IconListHandler* handler = nullptr;
+  switch (event->kind) {
+    case IconListEventKind::PointedChanged: handler = &handlers_.pointedChanged; break;
+    case IconListEventKind::ItemClicked: handler = &handlers_.itemClicked; break;
+    case IconListEventKind::DeleteCornerClicked: handler = &handlers_.deleteCornerClicked; break;
+    case IconListEventKind::ItemRightClicked: handler = &handlers_.itemRightClicked; break;
+    case IconListEventKind::RightClickElsewhere: handler = &handlers_.rightClickElsewhere; break;
+  }
+  if (handler && *handler) {
+    IconListHandler run = *handler;  // the handler may rebind the events
+    run(*this, event->index);
+  }
+}
+
+void UiIconList::pointerMoved(Point p) {
+  lastPointer_ = p;
+  int oldHot = input_.hot;
+  bool oldCorner = input_.hotInCorner;
+  auto event = tavo::pointerMoved(input_, hitAt(p));
+  if (input_.hot != oldHot) {
+    invalidateCell(oldHot);
+    invalidateCell(input_.hot);
+  } else if (input_.hotInCorner != oldCorner && deleteMarkShown()) {
+    invalidateCell(input_.hot);
+  }
+  raise(event);
+}
+
+void UiIconList::pointerLeft() {
+  lastPointer_ = {-1, -1};
+  int oldHot = input_.hot;
+  tavo::pointerLeft(input_);
+  invalidateCell(oldHot);
+}
+
+void UiIconList::leftPressed(Point p) {
+  tavo::leftPressed(input_, hitAt(p));
+  invalidateCell(input_.leftPressed);
+}
+
+void UiIconList::leftReleased(Point p) {
+  int pressed = input_.leftPressed;
+  auto event = tavo::leftReleased(input_, hitAt(p), cornerOn_);
+  invalidateCell(pressed);
+  raise(event);
+}
+
+void UiIconList::rightPressed(Point p) { tavo::rightPressed(input_, hitAt(p)); }
+
+void UiIconList::rightReleased(Point p) { raise(tavo::rightReleased(input_, hitAt(p))); }
+
+void UiIconList::wheelTurned(Point, int delta) {
+  scrollTo(scroll_ - delta * (look_.cell.height + look_.cellGap) / 120);
+}
+
+std::u16string UiIconList::tooltipAt(Point p) const {
+  GridHit hit = hitAt(p);
+  if (hit.item == 0) return {};
+  if (cornerOn_ && hit.inCorner) return u"删除";
+  return items_[hit.item - 1].caption.wide;
+}
+
+void UiIconList::paint(Canvas& canvas, Rect area) {
+  Rect r = rect();
+  drawFrame(canvas, r, frameLook(look_.frameStyle, toolkitServices().activeBorderColour));
+  Rect hotCell = input_.hot ? cellRect(input_.hot) : Rect{};
+  // Only the pointed cell is being repainted: it takes the stronger highlight of that case.
+  bool cellOnly = input_.hot && intersection(hotCell, area) == area;
+  for (int index = 1; index <= count(); ++index) {
+    Rect cell = cellRect(index);
+    if (cell.y >= r.bottom()) break;
+    if (intersects(cell, area)) paintCell(canvas, index, cellOnly);
+  }
+  paintScrollBar(canvas);
+}
+
+void UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly) {
+  Rect cell = cellRect(index);
+  bool pointed = index == input_.hot;
+  bool pressed = pointed && input_.leftHeld && input_.leftPressed == index;
+  if (pointed) {
+    HighlightAlphas alphas = cellOnly ? CellRepaintHighlight : FullRepaintHighlight;
+    if (cellOnly && pressed) alphas.fill = CellRepaintPressedFill;
+    canvas.fillRoundRect(cell, HighlightRadius, withAlpha(highlight_, alphas.fill));
+    canvas.strokeRoundRect(cell, HighlightRadius, withAlpha(highlight_, alphas.frame));
+  }
+  const Item& item = items_[index - 1];
+  Size icon;
+  if (item.picture) icon = iconSize_ > 0 ? Size{iconSize_, iconSize_} : item.picture->size();
+  Size caption = item.caption.wide.empty() ? Size{} : measureText(item.caption.wide, look_.font);
+  Rect content = pressed ? translated(cell, 1, 1) : cell;
+  CellParts parts = layoutCell(content, look_.layout, icon, caption, look_.iconGap);
+  if (item.picture) canvas.drawPicture(*item.picture, parts.icon);
+  if (!item.caption.wide.empty()) {
+    canvas.drawText(item.caption.wide, parts.caption, look_.font, look_.captionColour,
+                    {TextAlign::Centre, false, look_.glowColour, CaptionGlowWidth});
+  }
+  if (pointed && deleteMarkShown()) {
+    if (const Picture* strip = toolkitPicture(ToolkitPicture::DeleteMark)) {
+      int look = input_.leftHeld && input_.leftPressed == index && input_.hotInCorner ? 2
+                 : input_.hotInCorner                                                 ? 1
+                                                                                      : 0;
+      canvas.drawPictureCell(*strip, look, 3, deleteMark(cell));
+    }
+  }
+}
+
+void UiIconList::paintScrollBar(Canvas& canvas) {
+  IconGridMetrics grid = metrics();
+  int content = gridContentHeight(grid, count());
+  if (content <= grid.height) return;
+  Rect r = rect();
+  Rect track{r.right() - ScrollBarWidth - 2, r.y + 2, ScrollBarWidth, r.height - 4};
+  int thumbHeight = std::max(20, track.height * grid.height / content);
+  int thumbTop = track.y + (track.height - thumbHeight) * scroll_ / std::max(1, content - grid.height);
+  canvas.fillRoundRect(track, ScrollBarWidth / 2, 0x30000000);
+  canvas.fillRoundRect({track.x, thumbTop, ScrollBarWidth, thumbHeight}, ScrollBarWidth / 2,
+                       0x90000000);
+}
+
+}  // namespace tavo

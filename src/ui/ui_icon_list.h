@@ -1,0 +1,135 @@
+#pragma once
+// UiIconList: a scrolling grid of items, each an icon picture with a caption, with a pointed
+// (highlighted) cell, an optional delete corner and five events.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/element.h"
+#include "ui/gbk_text.h"
+#include "ui/icon_grid_geometry.h"
+#include "ui/icon_list_input.h"
+#include "ui/toolkit_services.h"
+
+namespace tavo {
+
+// Where icon and caption stand inside a cell.
+enum class IconLayout {
+  IconLeftOfCaption = 0,  // the pair centred
+  CaptionLeftOfIcon = 1,
+  IconAboveCaption = 2,   // the pair centred vertically
+  Overlaid = 3,           // both centred on each other
+  IconAtLeft = 4,         // caption in the rest
+  CaptionAtLeft = 5,      // icon at the right
+  IconAtTop = 6,          // caption below it
+};
+
+struct IconListLook {
+  Size cell{73, 73};
+  IconLayout layout = IconLayout::IconAboveCaption;
+  int iconGap = 2;    // between icon and caption
+  int cellGap = 10;   // between cells
+  std::uint32_t captionColour = 0xFE000000;
+  std::uint32_t glowColour = 0xBEECECEC;  // RGB(236,236,236) at alpha 190
+  std::uint32_t frameStyle = 3;
+  FontSpec font;
+};
+
+class UiIconList;
+using IconListHandler = std::function<void(UiIconList&, int)>;
+
+struct IconListHandlers {
+  IconListHandler pointedChanged;
+  IconListHandler itemClicked;
+  IconListHandler deleteCornerClicked;
+  IconListHandler itemRightClicked;
+  IconListHandler rightClickElsewhere;
+};
+
+// The pointed cell's highlight alphas: in a full repaint, and when only that cell is repainted.
+struct HighlightAlphas {
+  int frame;
+  int fill;
+};
+inline constexpr HighlightAlphas FullRepaintHighlight{254, 90};
+inline constexpr HighlightAlphas CellRepaintHighlight{210, 130};
+inline constexpr int CellRepaintPressedFill = 170;
+
+inline constexpr int ScrollBarWidth = 8;
+inline constexpr int CaptionGlowWidth = 3;
+
+class UiIconList : public Element {
+ public:
+  void create(NativeWindow parent, Rect rect, IconListLook look = {});
+  // 0 draws icons at their natural size.
+  void setIconSize(int pixels);
+  // A Windows RGB value 0x00BBGGRR; its top byte is ignored.
+  void setHighlightColour(std::uint32_t bgr);
+  std::uint32_t highlightArgb() const { return highlight_; }
+
+  int appendItem(std::string_view caption, PictureBytes picture, int data = 0);
+  bool deleteItem(int index);
+  void removeAllItems();
+  void changeItem(int index, std::optional<std::string_view> caption,
+                  std::optional<PictureBytes> picture = std::nullopt,
+                  std::optional<int> data = std::nullopt);
+  std::string captionOf(int index) const;
+  int dataOf(int index) const;
+  int count() const { return static_cast<int>(items_.size()); }
+
+  void setDeleteCorner(bool on);
+  bool deleteCornerOn() const { return cornerOn_; }
+  void bindEvents(IconListHandlers handlers) { handlers_ = std::move(handlers); }
+  // Where the list reads the program's edit mode each time it draws the pointed cell.
+  void setEditModeSource(std::function<int()> editMode) { editMode_ = std::move(editMode); }
+
+  int scroll() const { return scroll_; }
+  void scrollTo(int offset);
+  // The cell of an item in client coordinates.
+  Rect cellRect(int index) const;
+  int pointedItem() const { return input_.hot; }
+  IconGridMetrics metrics() const;
+
+  void paint(Canvas& canvas, Rect area) override;
+  bool takesPointer() const override { return true; }
+  void pointerMoved(Point p) override;
+  void pointerLeft() override;
+  void leftPressed(Point p) override;
+  void leftReleased(Point p) override;
+  void rightPressed(Point p) override;
+  void rightReleased(Point p) override;
+  void wheelTurned(Point p, int delta) override;
+  std::u16string tooltipAt(Point p) const override;
+
+ private:
+  struct Item {
+    GbkText caption;
+    std::shared_ptr<Picture> picture;
+    int data = 0;
+  };
+
+  GridHit hitAt(Point p) const;
+  bool deleteMarkShown() const;
+  void paintCell(Canvas& canvas, int index, bool cellOnly);
+  void paintScrollBar(Canvas& canvas);
+  void invalidateCell(int index);
+  void raise(const std::optional<IconListEvent>& event);
+  void itemsRebuilt();
+
+  std::vector<Item> items_;
+  IconListLook look_;
+  int iconSize_ = 0;
+  std::uint32_t highlight_ = 0xFF3399FF;
+  bool cornerOn_ = false;
+  int scroll_ = 0;
+  IconListInput input_;
+  Point lastPointer_{-1, -1};
+  IconListHandlers handlers_;
+  std::function<int()> editMode_;
+};
+
+}  // namespace tavo
