@@ -129,7 +129,8 @@ def check_encoding(two, four):
         ours = expected_encoding(code, two_inverse, four_inverse)
         theirs = encoder.convert(struct.pack("<I", code))
         if ours != theirs:
-            sys.exit(f"U+{code:04X}: rule gives {ours and ours.hex()}, glibc {theirs and theirs.hex()}")
+            sys.exit(f"U+{code:04X}: rule gives {ours and ours.hex()}, "
+                     f"glibc {theirs and theirs.hex()}")
 
 
 def rows(values, per_row, width):

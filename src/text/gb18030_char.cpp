@@ -19,7 +19,7 @@ struct FourByteRun {
 
 #include "text/gb18030_table.inc"
 
-constexpr unsigned TrailCount = 191;              // 0x40..0xFE, a row of kTwoByteForms
+constexpr unsigned TrailCount = 191;                   // 0x40..0xFE, a row of kTwoByteForms
 constexpr std::uint32_t SupplementaryLinear = 189000;  // 90 30 81 30 is U+10000
 constexpr char32_t Replacement = U'?';
 
@@ -129,7 +129,9 @@ DecodedChar character(char32_t code, std::size_t length) {
 }  // namespace
 
 DecodedChar decodeGbChar(std::string_view gb, std::size_t pos) {
-  auto byte = [&](std::size_t k) { return pos + k < gb.size() ? int(std::uint8_t(gb[pos + k])) : -1; };
+  auto byte = [&](std::size_t k) {
+    return pos + k < gb.size() ? int(std::uint8_t(gb[pos + k])) : -1;
+  };
   int lead = byte(0);
   if (lead < 0x80) return {char32_t(lead), 1, true};
   if (!isLead(lead)) return invalid(1);

@@ -52,7 +52,9 @@ std::size_t skipExponent(std::string_view s, std::size_t pos, long& exponent) {
   const bool negative = i < s.size() && s[i] == '-';
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   if (i >= s.size() || !isDigit(s[i])) return pos;
-  for (; i < s.size() && isDigit(s[i]); ++i) exponent = std::min(exponent * 10 + (s[i] - '0'), 100000L);
+  for (; i < s.size() && isDigit(s[i]); ++i) {
+    exponent = std::min(exponent * 10 + (s[i] - '0'), 100000L);
+  }
   if (negative) exponent = -exponent;
   return i;
 }

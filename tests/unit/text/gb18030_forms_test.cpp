@@ -77,7 +77,8 @@ TEST(Gb18030Forms, BmpFourByteFormsRoundTripOrAreReplacedWhole) {
 // The reference decodes these four-byte forms and the two-byte forms FE51, FE52, FE53, FE6C,
 // FE76 and FE91 to the same characters, and writes the two-byte forms.
 TEST(Gb18030Forms, SupplementaryFormsAreLinearAndRoundTrip) {
-  const std::u32string hasTwoByteForm = U"\U00020087\U00020089\U000200CC\U000215D7\U0002298F\U000241FE";
+  const std::u32string hasTwoByteForm =
+      U"\U00020087\U00020089\U000200CC\U000215D7\U0002298F\U000241FE";
   for (std::uint32_t linear : supplementarySample()) {
     char32_t code = 0x10000 + (linear - SupplementaryLinear);
     std::string form = fourByteForm(linear);

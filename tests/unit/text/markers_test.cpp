@@ -44,8 +44,7 @@ TEST(Markers, WeatherPageCuts) {
   EXPECT_EQ(block, "<h1>今天</h1><p class=\"wea\" title=\"小雨转晴\">小雨转晴</p>");
   EXPECT_EQ(textBetween(block, "title=#引号", "#引号>"), "小雨转晴");
   EXPECT_EQ(textBetween("<p>晴</p>", "title=#引号", "#引号>"), "");
-  EXPECT_EQ(textBetween("", "<li class='dn on' data-dn='todayT'>", "<div class=#引号slid#引号></div>"),
-            "");
+  EXPECT_EQ(textBetween("", "<li class='dn on' data-dn='todayT'>", "</li>"), "");
 }
 
 TEST(Markers, TextBetween) {
