@@ -1,0 +1,44 @@
+#include "icons/icon_images.h"
+
+#include <algorithm>
+
+#include "icons/resource_directory.h"
+
+namespace tavo {
+
+int lastTypeNamed(const std::vector<std::string>& typeNames, std::string_view name) {
+    for (std::size_t i = typeNames.size(); i > 0; --i) {
+        if (typeNames[i - 1] == name) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+int firstTypeNamed(const std::vector<std::string>& typeNames, std::string_view name) {
+    for (std::size_t i = 0; i < typeNames.size(); ++i) {
+        if (typeNames[i] == name) return static_cast<int>(i + 1);
+    }
+    return 0;
+}
+
+IconImages::IconImages(const SectionInfo& info, std::int64_t iconType)
+    : sectionSize_(info.section.size()) {
+    if (iconType == 0) return;
+    std::uint32_t count = resourceCount(info, iconType);
+    entries_.reserve(count);
+    for (std::uint32_t j = 1; j <= count; ++j) {
+        ResourceName name = resourceName(info, iconType, j);
+        if (!name.named) entries_.emplace_back(name.number, resourceData(info, iconType, j));
+    }
+    // Stable, so that the first entry of each number comes first among its equals.
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+ByteView IconImages::numbered(std::uint16_t number) const {
+    auto found = std::lower_bound(entries_.begin(), entries_.end(), number,
+                                  [](const auto& entry, std::uint16_t n) { return entry.first < n; });
+    if (found == entries_.end() || found->first != number) return {};
+    return found->second;
+}
+
+}  // namespace tavo

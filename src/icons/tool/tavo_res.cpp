@@ -1,0 +1,110 @@
+// tavo-res: a developer's and power user's view of a PE file's resources, through the same
+// reader and conversions the launcher uses.
+//   tavo-res list FILE
+//   tavo-res extract FILE TYPE-INDEX ENTRY-INDEX OUT
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "icons/pe_resource_reader.h"
+#include "icons/resource_directory.h"
+#include "text/gb18030.h"
+
+namespace {
+
+using namespace tavo;
+
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+int usage() {
+    std::fputs("usage: tavo-res list FILE\n"
+               "       tavo-res extract FILE TYPE-INDEX ENTRY-INDEX OUT\n"
+               "Positions are 1-based, as `list` shows them.\n",
+               stderr);
+    return kUsage;
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "tavo-res: %s\n", message.c_str());
+    return kFailed;
+}
+
+std::optional<Bytes> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+std::optional<int> position(const std::string& text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+    return value;
+}
+
+// Loads the file and lists its types; prints the reason and answers false when it cannot.
+bool open(const std::string& path, PeResourceReader& reader) {
+    std::optional<Bytes> bytes = readFile(path);
+    if (!bytes) return fail("cannot read " + path), false;
+    if (!reader.load(shareBytes(std::move(*bytes)))) {
+        return fail(path + " has no resource section (no \".rsrc\")"), false;
+    }
+    std::vector<std::string> names;
+    reader.listTypes(names);
+    return true;
+}
+
+int list(const std::string& path) {
+    PeResourceReader reader;
+    if (!open(path, reader)) return kFailed;
+    const std::vector<std::string>& types = reader.typeNames();
+    for (std::size_t t = 1; t <= types.size(); ++t) {
+        std::vector<ResourceRecord> records;
+        reader.listResources(static_cast<std::int64_t>(t), records);
+        std::printf("%zu %s (%zu)\n", t, gbToUtf8(types[t - 1]).c_str(), records.size());
+        for (std::size_t j = 1; j <= records.size(); ++j) {
+            std::size_t size = dataByHandle(reader.sectionInfo(), records[j - 1].handle).size();
+            std::printf("  %zu %s, %zu bytes\n", j, gbToUtf8(records[j - 1].name).c_str(), size);
+        }
+    }
+    return 0;
+}
+
+int extract(const std::string& path, const std::string& typeText, const std::string& entryText,
+            const std::string& out) {
+    std::optional<int> t = position(typeText);
+    std::optional<int> j = position(entryText);
+    if (!t || !j) return usage();
+    PeResourceReader reader;
+    if (!open(path, reader)) return kFailed;
+    if (static_cast<std::size_t>(*t) > reader.typeNames().size()) {
+        return fail("no type " + typeText + " in " + path);
+    }
+    std::vector<ResourceRecord> records;
+    reader.listResources(*t, records);
+    if (static_cast<std::size_t>(*j) > records.size()) {
+        return fail("no entry " + entryText + " in type " + typeText + " of " + path);
+    }
+    Bytes bytes = recordBytes(records[*j - 1]);
+    std::ofstream file(out, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) return fail("cannot write " + out);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "list") return list(args[1]);
+    if (args.size() == 5 && args[0] == "extract") return extract(args[1], args[2], args[3], args[4]);
+    return usage();
+}
