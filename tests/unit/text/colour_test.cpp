@@ -25,6 +25,8 @@ TEST(Colour, ColourArgb) {
     EXPECT_EQ(ColourArgb(r.bgr, r.alpha, r.alphaGiven), r.argb) << std::hex << r.bgr;
   }
   EXPECT_EQ(ColourArgb(0xC0C0C0), 0xFEC0C0C0u);
+  EXPECT_EQ(ColourArgb(0xC0C0C0, 100), 0x64C0C0C0u);
+  EXPECT_EQ(ColourArgb(0x000000, 255), 0xFE000000u);
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#include "platform/win32/shortcut_files.h"
+
+#include <windows.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include "platform/win32/com_ptr.h"
+#include "platform/win32/wide_text.h"
+
+namespace tavo {
+namespace {
+
+// Long enough for any path the file system holds.
+constexpr int MaxPath = 32768;
+
+ComPtr<IShellLinkW> newShellLink() {
+  ComPtr<IShellLinkW> link;
+  CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                   reinterpret_cast<void**>(link.put()));
+  return link;
+}
+
+class FindHandle {
+ public:
+  explicit FindHandle(HANDLE h) : h_(h) {}
+  ~FindHandle() {
+    if (h_ != INVALID_HANDLE_VALUE) FindClose(h_);
+  }
+  FindHandle(const FindHandle&) = delete;
+  FindHandle& operator=(const FindHandle&) = delete;
+  HANDLE get() const { return h_; }
+
+ private:
+  HANDLE h_;
+};
+
+}  // namespace
+
+void Win32ShortcutFiles::createFolder(std::string_view folder) {
+  CreateDirectoryW(toWide(folder).c_str(), nullptr);  // an existing folder is fine
+}
+
+std::vector<std::string> Win32ShortcutFiles::listShortcuts(std::string_view folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found;
+  const std::wstring pattern = toWide(std::string(folder) + "*.lnk");
+  FindHandle search(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                     FindExSearchNameMatch, nullptr, 0));
+  if (search.get() == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      names.push_back(fromWide(found.cFileName));
+    }
+  } while (FindNextFileW(search.get(), &found));
+  return names;
+}
+
+std::string Win32ShortcutFiles::readTarget(std::string_view shortcutPath) {
+  ComPtr<IShellLinkW> link = newShellLink();
+  if (!link) return {};
+  ComPtr<IPersistFile> file = link.as<IPersistFile>();
+  if (!file || FAILED(file->Load(toWide(shortcutPath).c_str(), STGM_READ))) return {};
+  std::wstring target(MaxPath, L'\0');
+  if (link->GetPath(target.data(), MaxPath, nullptr, 0) != S_OK) return {};
+  target.resize(wcsnlen(target.c_str(), target.size()));
+  return fromWide(target);
+}
+
+bool Win32ShortcutFiles::writeShortcut(std::string_view shortcutPath, std::string_view target) {
+  ComPtr<IShellLinkW> link = newShellLink();
+  if (!link) return false;
+  ComPtr<IPersistFile> file = link.as<IPersistFile>();
+  return file && SUCCEEDED(link->SetPath(toWide(target).c_str())) &&
+         SUCCEEDED(link->SetShowCmd(SW_SHOW)) &&
+         SUCCEEDED(file->Save(toWide(shortcutPath).c_str(), TRUE));
+}
+
+bool Win32ShortcutFiles::deleteFile(std::string_view path) {
+  if (DeleteFileW(toWide(path).c_str())) return true;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+}  // namespace tavo
