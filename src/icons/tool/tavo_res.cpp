@@ -33,14 +33,19 @@ int fail(const std::string& message) {
     return kFailed;
 }
 
+// Read in pieces until the end rather than trusting a size: a folder or a device opens, reports
+// some size and then fails to read.
 std::optional<Bytes> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size < 0) return std::nullopt;
-    Bytes bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (!in) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    Bytes bytes;
+    constexpr std::size_t kPiece = std::size_t{1} << 20;
+    while (in) {
+        std::size_t had = bytes.size();
+        bytes.resize(had + kPiece);
+        in.read(reinterpret_cast<char*>(bytes.data() + had), kPiece);
+        bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+    }
+    if (!in.eof() || in.bad()) return std::nullopt;
     return bytes;
 }
 

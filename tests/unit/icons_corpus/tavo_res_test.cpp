@@ -66,6 +66,7 @@ TEST(TavoRes, FailsClearly) {
     };
     for (const Case& c : {
              Case{{"list", "/nonexistent/file.dll"}, 1, "cannot read /nonexistent/file.dll"},
+             Case{{"list", TAVO_SOURCE_DIR}, 1, "cannot read " TAVO_SOURCE_DIR},
              Case{{"list", TAVO_SOURCE_DIR "/tests/fixtures/pe/resources.rc"}, 1,
                   "has no resource section"},
              Case{{"extract", kDll, "9", "1", out.string()}, 1, "no type 9"},
