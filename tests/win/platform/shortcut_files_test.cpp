@@ -17,13 +17,15 @@ class ShortcutFilesTest : public ::testing::Test {
   void SetUp() override {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    folder = fromWide(temp) + "tavo-shortcuts-" + std::to_string(GetCurrentProcessId()) + "\\常用\\";
-    files.createFolder(folder.substr(0, folder.size() - 7));  // parent first
+    parent = fromWide(temp) + "tavo-shortcuts-" + std::to_string(GetCurrentProcessId());
+    folder = parent + "\\常用\\";
+    files.createFolder(parent);
     files.createFolder(folder);
   }
   void TearDown() override {
     for (const std::string& name : files.listShortcuts(folder)) files.deleteFile(folder + name);
     RemoveDirectoryW(toWide(folder).c_str());
+    RemoveDirectoryW(toWide(parent).c_str());
   }
   void writeRaw(const std::string& path, std::string_view bytes) {
     HANDLE h = CreateFileW(toWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -36,7 +38,7 @@ class ShortcutFilesTest : public ::testing::Test {
 
   ComApartment com;
   Win32ShortcutFiles files;
-  std::string folder;
+  std::string parent, folder;
 };
 
 TEST_F(ShortcutFilesTest, WritesAndReadsTargetsWithChineseAndFourByteCharacters) {
