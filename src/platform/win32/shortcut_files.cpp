@@ -55,13 +55,23 @@ std::vector<std::string> Win32ShortcutFiles::listShortcuts(std::string_view fold
   return names;
 }
 
+// The item list holds the target's names in full UTF-16, while the link's path string may
+// have been narrowed to the ANSI code page by whoever wrote it (Wine's shell does), so the
+// target is read from the item list and from the path string only when there is none.
 std::string Win32ShortcutFiles::readTarget(std::string_view shortcutPath) {
   ComPtr<IShellLinkW> link = newShellLink();
   if (!link) return {};
   ComPtr<IPersistFile> file = link.as<IPersistFile>();
   if (!file || FAILED(file->Load(toWide(shortcutPath).c_str(), STGM_READ))) return {};
   std::wstring target(MaxPath, L'\0');
-  if (link->GetPath(target.data(), MaxPath, nullptr, 0) != S_OK) return {};
+  PIDLIST_ABSOLUTE items = nullptr;
+  bool found = false;
+  if (link->GetIDList(&items) == S_OK && items != nullptr) {
+    found = SHGetPathFromIDListEx(items, target.data(), MaxPath, GPFIDL_DEFAULT);
+    CoTaskMemFree(items);
+  }
+  if (!found) found = link->GetPath(target.data(), MaxPath, nullptr, 0) == S_OK;
+  if (!found) return {};
   target.resize(wcsnlen(target.c_str(), target.size()));
   return fromWide(target);
 }
