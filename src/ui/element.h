@@ -49,6 +49,8 @@ class Element {
   // Input. Points are in client coordinates of the host's window.
   virtual bool takesPointer() const { return false; }
   virtual bool takesFocus() const { return false; }
+  // Whether a click gives the element the focus (buttons take it only from the keyboard).
+  virtual bool focusOnClick() const { return takesFocus(); }
   virtual void pointerMoved(Point) {}
   virtual void pointerLeft() {}
   virtual void leftPressed(Point) {}

@@ -114,7 +114,7 @@ bool ElementTree::leftPressed(Point p, bool doubleClick) {
   }
   leftCapture_ = target;
   hovered_ = target;
-  if (target->takesFocus()) setFocus(target);
+  if (target->focusOnClick()) setFocus(target);
   if (doubleClick) target->leftDoubleClicked(p);
   else target->leftPressed(p);
   return true;
@@ -147,7 +147,24 @@ void ElementTree::wheelTurned(Point p, int delta) {
 }
 
 void ElementTree::keyPressed(KeyPress key) {
+  if (key.key == Key::Tab && !key.control) {
+    focusNext(key.shift);
+    return;
+  }
   if (focus_) focus_->keyPressed(key);
+}
+
+void ElementTree::focusNext(bool backwards) {
+  std::vector<Element*> order;
+  for (Element* e : elements_) {
+    if (e->visible() && e->takesFocus()) order.push_back(e);
+  }
+  if (order.empty()) return;
+  auto at = std::find(order.begin(), order.end(), focus_);
+  std::size_t index = at == order.end() ? (backwards ? order.size() - 1 : 0)
+                      : backwards       ? (at - order.begin() + order.size() - 1) % order.size()
+                                        : (at - order.begin() + 1) % order.size();
+  setFocus(order[index]);
 }
 
 void ElementTree::charTyped(char16_t unit) {

@@ -41,6 +41,8 @@ class ElementTree {
   void keyPressed(KeyPress key);
   void charTyped(char16_t unit);
   void setFocus(Element* element);
+  // Moves the focus to the next (or previous) element that takes it, in creation order.
+  void focusNext(bool backwards = false);
   Element* focus() const { return focus_; }
   Element* hovered() const { return hovered_; }
   // The window lost the pointer capture: any held press ends without a click.

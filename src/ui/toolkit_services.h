@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 namespace tavo {
 
 class UiEdit;
+class UiMenu;
 
 using PictureBytes = std::span<const std::uint8_t>;
 
@@ -27,6 +29,7 @@ struct ToolkitServices {
   std::function<std::u16string()> readClipboard;
   std::function<void(std::u16string_view)> writeClipboard;
   std::function<void(UiEdit&)> popUpEditMenu;
+  std::function<void(UiMenu&, void* owner, std::optional<Point> at)> popUpMenu;
   std::uint32_t activeBorderColour = 0xFFB4B4B4;  // the system's, read at initialisation
   std::shared_ptr<Picture> pictures[static_cast<int>(ToolkitPicture::Count)];
 };

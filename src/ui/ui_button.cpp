@@ -40,6 +40,7 @@ void UiButton::paint(Canvas& canvas, Rect) {
   Rect r = rect();
   if (rounded_) canvas.clipRoundRect(r, ButtonCornerRadius);
   if (const auto& picture = pictures_[static_cast<int>(state())]) canvas.drawPicture(*picture, r);
+  if (focused_) canvas.strokeRect({r.x + 3, r.y + 3, r.width - 6, r.height - 6}, 0x80000000, LineKind::Dashed);
   if (text_.wide.empty()) return;
   if (state() == ButtonState::Pressed) r = translated(r, 1, 1);
   std::uint32_t colour = enabled_ ? textColour_ : (textColour_ & 0x00FFFFFF) | 0x60000000;
@@ -63,6 +64,19 @@ void UiButton::leftReleased(Point p) {
   ReleaseResult result = pressUp(press_, rect().contains(p));
   if (result.lookChanged) invalidate();
   if (result.click) events().fire(ClickEvent);
+}
+
+}  // namespace tavo
+
+namespace tavo {
+
+void UiButton::keyPressed(KeyPress key) {
+  if (enabled_ && (key.key == Key::Enter || key.key == Key::Space)) events().fire(ClickEvent);
+}
+
+void UiButton::focusChanged(bool focused) {
+  focused_ = focused;
+  invalidate();
 }
 
 }  // namespace tavo

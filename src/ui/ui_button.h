@@ -29,6 +29,10 @@ class UiButton : public Element {
 
   void paint(Canvas& canvas, Rect area) override;
   bool takesPointer() const override { return true; }
+  bool takesFocus() const override { return enabled_; }
+  bool focusOnClick() const override { return false; }
+  void keyPressed(KeyPress key) override;
+  void focusChanged(bool focused) override;
   void pointerMoved(Point p) override;
   void pointerLeft() override;
   void leftPressed(Point p) override;
@@ -40,6 +44,7 @@ class UiButton : public Element {
   FontSpec font_;
   bool rounded_ = false;
   bool enabled_ = true;
+  bool focused_ = false;
   std::shared_ptr<Picture> pictures_[4];
   PointerPress press_;
 };

@@ -1,0 +1,127 @@
+#include "ui/win32/effect_player.h"
+
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "ui/win32/toolkit.h"
+
+namespace tavo::win32 {
+
+namespace {
+
+// Copies the revealed part of the window; the soft edge fades out over WipeSoftEdge pixels.
+void wipe(const LayeredSurface& finished, LayeredSurface& scratch, EffectMotion motion,
+          double reveal) {
+  Size size = finished.size();
+  bool vertical = motion == EffectMotion::WipeUp || motion == EffectMotion::WipeDown;
+  int extent = vertical ? size.height : size.width;
+  int shown = static_cast<int>(extent * reveal + 0.5);
+  std::memset(scratch.pixels(), 0, std::size_t(size.width) * size.height * 4);
+  // Distance of a row or column from the revealing edge, 0 at the edge the wipe starts from.
+  auto depth = [&](int position) {
+    switch (motion) {
+      case EffectMotion::WipeUp: return extent - 1 - position;
+      case EffectMotion::WipeLeft: return extent - 1 - position;
+      default: return position;
+    }
+  };
+  auto weight = [&](int position) {
+    int d = depth(position);
+    if (d >= shown) return 0;
+    int fromEdge = shown - 1 - d;
+    return fromEdge >= WipeSoftEdge || shown == extent ? 256 : (fromEdge + 1) * 256 / (WipeSoftEdge + 1);
+  };
+  const std::uint32_t* source = finished.pixels();
+  std::uint32_t* target = scratch.pixels();
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) {
+      int w = weight(vertical ? y : x);
+      if (w == 0) continue;
+      std::size_t i = std::size_t(y) * size.width + x;
+      std::uint32_t p = source[i];
+      if (w == 256) {
+        target[i] = p;
+        continue;
+      }
+      // Scaling all four premultiplied channels keeps the pixel premultiplied.
+      std::uint32_t rb = ((p & 0x00FF00FF) * w >> 8) & 0x00FF00FF;
+      std::uint32_t ag = (((p >> 8) & 0x00FF00FF) * w) & 0xFF00FF00;
+      target[i] = rb | ag;
+    }
+  }
+}
+
+void scale(const LayeredSurface& finished, LayeredSurface& scratch, double factor) {
+  Size size = finished.size();
+  std::memset(scratch.pixels(), 0, std::size_t(size.width) * size.height * 4);
+  int width = static_cast<int>(size.width * factor + 0.5);
+  int height = static_cast<int>(size.height * factor + 0.5);
+  if (width <= 0 || height <= 0) return;
+  GdiFlush();
+  SetStretchBltMode(scratch.dc(), COLORONCOLOR);
+  StretchBlt(scratch.dc(), (size.width - width) / 2, (size.height - height) / 2, width, height,
+             finished.dc(), 0, 0, size.width, size.height, SRCCOPY);
+  GdiFlush();
+}
+
+// Raises the system timer's resolution for the scope, so that waits of a few milliseconds are
+// kept.
+class FineTimer {
+ public:
+  FineTimer() { timeBeginPeriod(1); }
+  ~FineTimer() { timeEndPeriod(1); }
+};
+
+}  // namespace
+
+ComposedFrame composeFrame(const LayeredSurface& finished, LayeredSurface& scratch,
+                           EffectMotion motion, const EffectFrame& frame) {
+  switch (motion) {
+    case EffectMotion::None:
+    case EffectMotion::Fade:
+      return {&finished, frame.alpha};
+    case EffectMotion::Scale:
+      if (frame.scale == 1.0) return {&finished, frame.alpha};
+      if (frame.scale < 1.0) {
+        scale(finished, scratch, frame.scale);
+        return {&scratch, frame.alpha};
+      }
+      // A zoom past full size shows the middle of the window enlarged.
+      {
+        Size size = finished.size();
+        int width = static_cast<int>(size.width / frame.scale);
+        int height = static_cast<int>(size.height / frame.scale);
+        std::memset(scratch.pixels(), 0, std::size_t(size.width) * size.height * 4);
+        GdiFlush();
+        SetStretchBltMode(scratch.dc(), COLORONCOLOR);
+        StretchBlt(scratch.dc(), 0, 0, size.width, size.height, finished.dc(),
+                   (size.width - width) / 2, (size.height - height) / 2, width, height, SRCCOPY);
+        GdiFlush();
+      }
+      return {&scratch, frame.alpha};
+    default:
+      wipe(finished, scratch, motion, frame.reveal);
+      return {&scratch, frame.alpha};
+  }
+}
+
+bool playEffect(HWND window, const LayeredSurface& finished, const EffectPlan& plan,
+                const std::function<void()>& afterFirstFrame) {
+  LayeredSurface scratch;
+  bool needsScratch = plan.motion != EffectMotion::Fade && plan.motion != EffectMotion::None;
+  if (needsScratch && !scratch.resize(finished.size())) return true;
+  FineTimer fine;
+  bool first = true;
+  for (const EffectFrame& frame : plan.frames) {
+    ComposedFrame shown = composeFrame(finished, scratch, plan.motion, frame);
+    shown.surface->present(window, shown.alpha);
+    if (first && afterFirstFrame) afterFirstFrame();
+    first = false;
+    if (!waitDispatching(frame.waitMs)) return false;
+  }
+  return true;
+}
+
+}  // namespace tavo::win32

@@ -1,0 +1,185 @@
+#include "ui/win32/gdiplus_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "ui/win32/font_cache.h"
+#include "ui/win32/gdiplus_picture.h"
+
+namespace tavo::win32 {
+
+using namespace Gdiplus;
+
+namespace {
+
+RectF toRectF(Rect r) { return RectF(REAL(r.x), REAL(r.y), REAL(r.width), REAL(r.height)); }
+
+StringAlignment alignmentOf(TextAlign align) {
+  switch (align) {
+    case TextAlign::Centre: return StringAlignmentCenter;
+    case TextAlign::Right: return StringAlignmentFar;
+    default: return StringAlignmentNear;
+  }
+}
+
+}  // namespace
+
+void addRoundRect(GraphicsPath& path, RectF r, float radius) {
+  radius = std::min({radius, r.Width / 2, r.Height / 2});
+  if (radius <= 0) {
+    path.AddRectangle(r);
+    return;
+  }
+  float d = radius * 2;
+  path.AddArc(r.X, r.Y, d, d, 180, 90);
+  path.AddArc(r.X + r.Width - d, r.Y, d, d, 270, 90);
+  path.AddArc(r.X + r.Width - d, r.Y + r.Height - d, d, d, 0, 90);
+  path.AddArc(r.X, r.Y + r.Height - d, d, d, 90, 90);
+  path.CloseFigure();
+}
+
+const StringFormat& textFormat() {
+  static std::unique_ptr<StringFormat> format = [] {
+    auto f = std::unique_ptr<StringFormat>(StringFormat::GenericTypographic()->Clone());
+    f->SetFormatFlags(f->GetFormatFlags() | StringFormatFlagsMeasureTrailingSpaces |
+                      StringFormatFlagsNoWrap);
+    f->SetTrimming(StringTrimmingNone);
+    return f;
+  }();
+  return *format;
+}
+
+Size measureTextWith(std::u16string_view text, const FontSpec& font) {
+  static Bitmap scratch(1, 1, PixelFormat32bppPARGB);
+  Graphics graphics(&scratch);
+  graphics.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
+  std::wstring wide = toWide(text);
+  RectF bounds;
+  graphics.MeasureString(wide.c_str(), static_cast<INT>(wide.size()), &fontCache().font(font),
+                         PointF(0, 0), &textFormat(), &bounds);
+  return {static_cast<int>(std::ceil(bounds.Width)), static_cast<int>(std::ceil(bounds.Height))};
+}
+
+GdiplusCanvas::GdiplusCanvas(Graphics& graphics) : graphics_(graphics) {
+  graphics_.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
+  graphics_.SetCompositingMode(CompositingModeSourceOver);
+  graphics_.SetCompositingQuality(CompositingQualityHighSpeed);
+  graphics_.SetInterpolationMode(InterpolationModeBilinear);
+  graphics_.SetPixelOffsetMode(PixelOffsetModeHalf);
+}
+
+Color GdiplusCanvas::colour(std::uint32_t argb) const {
+  std::uint32_t alpha = (argb >> 24) * static_cast<std::uint32_t>(opacity_) / 255;
+  return Color(static_cast<BYTE>(alpha), static_cast<BYTE>(argb >> 16), static_cast<BYTE>(argb >> 8),
+               static_cast<BYTE>(argb));
+}
+
+void GdiplusCanvas::setClip(Rect clip) { graphics_.SetClip(Gdiplus::Rect(clip.x, clip.y, clip.width, clip.height)); }
+
+void GdiplusCanvas::clipRoundRect(Rect r, int radius) {
+  GraphicsPath path;
+  addRoundRect(path, toRectF(r), REAL(radius));
+  graphics_.SetClip(&path, CombineModeIntersect);
+}
+
+void GdiplusCanvas::fillRect(Rect r, std::uint32_t argb) {
+  if (r.empty()) return;
+  SolidBrush brush(colour(argb));
+  graphics_.FillRectangle(&brush, r.x, r.y, r.width, r.height);
+}
+
+void GdiplusCanvas::fillRoundRect(Rect r, int radius, std::uint32_t argb) {
+  if (r.empty()) return;
+  GraphicsPath path;
+  addRoundRect(path, toRectF(r), REAL(radius));
+  SolidBrush brush(colour(argb));
+  graphics_.SetSmoothingMode(SmoothingModeAntiAlias);
+  graphics_.FillPath(&brush, &path);
+  graphics_.SetSmoothingMode(SmoothingModeNone);
+}
+
+void GdiplusCanvas::strokeRect(Rect r, std::uint32_t argb, LineKind kind) {
+  if (r.empty()) return;
+  Pen pen(colour(argb), 1);
+  if (kind == LineKind::Dashed) pen.SetDashStyle(DashStyleDash);
+  // With half-pixel offsets a one-pixel line drawn at x + 0.5 covers exactly column x.
+  graphics_.SetPixelOffsetMode(PixelOffsetModeNone);
+  graphics_.DrawRectangle(&pen, REAL(r.x) + 0.5f, REAL(r.y) + 0.5f, REAL(r.width - 1), REAL(r.height - 1));
+  graphics_.SetPixelOffsetMode(PixelOffsetModeHalf);
+}
+
+void GdiplusCanvas::strokeRoundRect(Rect r, int radius, std::uint32_t argb) {
+  if (r.empty()) return;
+  GraphicsPath path;
+  addRoundRect(path, RectF(REAL(r.x) + 0.5f, REAL(r.y) + 0.5f, REAL(r.width - 1), REAL(r.height - 1)),
+               REAL(radius));
+  Pen pen(colour(argb), 1);
+  graphics_.SetPixelOffsetMode(PixelOffsetModeNone);
+  graphics_.SetSmoothingMode(SmoothingModeAntiAlias);
+  graphics_.DrawPath(&pen, &path);
+  graphics_.SetSmoothingMode(SmoothingModeNone);
+  graphics_.SetPixelOffsetMode(PixelOffsetModeHalf);
+}
+
+void GdiplusCanvas::drawBitmap(Bitmap& bitmap, Rect dest, Gdiplus::Rect source) {
+  Gdiplus::Rect target(dest.x, dest.y, dest.width, dest.height);
+  if (opacity_ >= 255) {
+    graphics_.DrawImage(&bitmap, target, source.X, source.Y, source.Width, source.Height, UnitPixel);
+    return;
+  }
+  ColorMatrix matrix = {{{1, 0, 0, 0, 0},
+                         {0, 1, 0, 0, 0},
+                         {0, 0, 1, 0, 0},
+                         {0, 0, 0, REAL(opacity_) / 255, 0},
+                         {0, 0, 0, 0, 1}}};
+  ImageAttributes attributes;
+  attributes.SetColorMatrix(&matrix);
+  graphics_.DrawImage(&bitmap, target, source.X, source.Y, source.Width, source.Height, UnitPixel,
+                      &attributes);
+}
+
+void GdiplusCanvas::drawPicture(const Picture& picture, Rect dest, int frame) {
+  if (dest.empty()) return;
+  const auto& gdiplus = static_cast<const GdiplusPicture&>(picture);
+  // Scaled once and cached: repeated draws at one size are straight copies.
+  Bitmap* bitmap = gdiplus.scaled(frame, {dest.width, dest.height});
+  if (!bitmap) return;
+  drawBitmap(*bitmap, dest, Gdiplus::Rect(0, 0, dest.width, dest.height));
+}
+
+void GdiplusCanvas::drawPictureCell(const Picture& picture, int cell, int cells, Rect dest) {
+  const auto& gdiplus = static_cast<const GdiplusPicture&>(picture);
+  Bitmap* bitmap = gdiplus.frame(0);
+  if (!bitmap || cells <= 0 || cell < 0 || cell >= cells || dest.empty()) return;
+  int cellWidth = picture.size().width / cells;
+  drawBitmap(*bitmap, dest, Gdiplus::Rect(cell * cellWidth, 0, cellWidth, picture.size().height));
+}
+
+void GdiplusCanvas::drawText(std::u16string_view text, Rect box, const FontSpec& font,
+                             std::uint32_t argb, const TextLook& look) {
+  if (text.empty() || box.empty()) return;
+  std::wstring wide = toWide(text);
+  Font& gdiFont = fontCache().font(font);
+  std::unique_ptr<StringFormat> format(textFormat().Clone());
+  format->SetAlignment(alignmentOf(look.align));
+  format->SetLineAlignment(look.middle ? StringAlignmentCenter : StringAlignmentNear);
+  RectF layout = toRectF(box);
+  if ((look.glow >> 24) != 0 && look.glowWidth > 0) {
+    FontFamily family;
+    gdiFont.GetFamily(&family);
+    GraphicsPath path;
+    path.AddString(wide.c_str(), static_cast<INT>(wide.size()), &family, gdiFont.GetStyle(),
+                   gdiFont.GetSize(), layout, format.get());
+    Pen glow(colour(look.glow), REAL(look.glowWidth * 2));
+    glow.SetLineJoin(LineJoinRound);
+    graphics_.SetSmoothingMode(SmoothingModeAntiAlias);
+    graphics_.DrawPath(&glow, &path);
+    graphics_.SetSmoothingMode(SmoothingModeNone);
+  }
+  SolidBrush brush(colour(argb));
+  graphics_.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &gdiFont, layout, format.get(),
+                       &brush);
+}
+
+}  // namespace tavo::win32

@@ -1,0 +1,116 @@
+#include "ui/win32/gdiplus_picture.h"
+
+#include <shlwapi.h>
+
+#include <algorithm>
+
+#include "ui/win32/scoped_gdi.h"
+
+namespace tavo::win32 {
+
+using namespace Gdiplus;
+
+std::unique_ptr<Bitmap> premultipliedCopy(Bitmap& source) {
+  UINT width = source.GetWidth(), height = source.GetHeight();
+  if (width == 0 || height == 0) return nullptr;
+  auto copy = std::make_unique<Bitmap>(width, height, PixelFormat32bppPARGB);
+  if (copy->GetLastStatus() != Ok) return nullptr;
+  Graphics graphics(copy.get());
+  graphics.SetCompositingMode(CompositingModeSourceCopy);
+  if (graphics.DrawImage(&source, Gdiplus::Rect(0, 0, width, height), 0, 0, width, height, UnitPixel) != Ok) {
+    return nullptr;
+  }
+  return copy;
+}
+
+namespace {
+
+// Frame delays of an animated GIF in milliseconds (the property holds hundredths of seconds).
+std::vector<int> frameDelays(Bitmap& bitmap, UINT frames) {
+  std::vector<int> delays(frames, 100);
+  UINT size = bitmap.GetPropertyItemSize(PropertyTagFrameDelay);
+  if (size == 0) return delays;
+  std::vector<BYTE> buffer(size);
+  auto* item = reinterpret_cast<PropertyItem*>(buffer.data());
+  if (bitmap.GetPropertyItem(PropertyTagFrameDelay, size, item) != Ok) return delays;
+  UINT count = std::min<UINT>(frames, item->length / 4);
+  const auto* values = static_cast<const UINT*>(item->value);
+  for (UINT i = 0; i < count; ++i) delays[i] = static_cast<int>(values[i]) * 10;
+  return delays;
+}
+
+}  // namespace
+
+std::shared_ptr<GdiplusPicture> GdiplusPicture::decode(PictureBytes bytes) {
+  if (bytes.empty() || bytes.size() > 0x7FFFFFFF) return nullptr;
+  // The stream holds its own copy of the bytes; the decoded frames are copied out of the
+  // decoder, so neither outlives this call.
+  UniqueCom<IStream> stream(SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size())));
+  if (!stream) return nullptr;
+  std::unique_ptr<Bitmap> decoded(Bitmap::FromStream(stream.get()));
+  if (!decoded || decoded->GetLastStatus() != Ok || decoded->GetWidth() == 0) return nullptr;
+
+  auto picture = std::make_shared<GdiplusPicture>();
+  picture->size_ = {static_cast<int>(decoded->GetWidth()), static_cast<int>(decoded->GetHeight())};
+  UINT frames = 1;
+  GUID dimension = FrameDimensionTime;
+  if (decoded->GetFrameDimensionsCount() > 0) {
+    decoded->GetFrameDimensionsList(&dimension, 1);
+    frames = std::max<UINT>(1, decoded->GetFrameCount(&dimension));
+  }
+  for (UINT i = 0; i < frames; ++i) {
+    if (frames > 1 && decoded->SelectActiveFrame(&dimension, i) != Ok) break;
+    auto frame = premultipliedCopy(*decoded);
+    if (!frame) break;
+    picture->frames_.push_back(std::move(frame));
+  }
+  if (picture->frames_.empty()) return nullptr;
+  picture->delays_ = frameDelays(*decoded, static_cast<UINT>(picture->frames_.size()));
+  return picture;
+}
+
+std::shared_ptr<GdiplusPicture> GdiplusPicture::fromBitmap(Bitmap& bitmap) {
+  auto frame = premultipliedCopy(bitmap);
+  if (!frame) return nullptr;
+  auto picture = std::make_shared<GdiplusPicture>();
+  picture->size_ = {static_cast<int>(frame->GetWidth()), static_cast<int>(frame->GetHeight())};
+  picture->frames_.push_back(std::move(frame));
+  picture->delays_.push_back(100);
+  return picture;
+}
+
+int GdiplusPicture::frameDelayMs(int frame) const {
+  if (frame < 0 || frame >= static_cast<int>(delays_.size())) return 100;
+  return delays_[frame];
+}
+
+Bitmap* GdiplusPicture::frame(int index) const {
+  if (frames_.empty()) return nullptr;
+  return frames_[std::clamp(index, 0, frameCount() - 1)].get();
+}
+
+Bitmap* GdiplusPicture::scaled(int index, Size size) const {
+  Bitmap* source = frame(index);
+  if (!source || size.width <= 0 || size.height <= 0) return nullptr;
+  if (size.width == size_.width && size.height == size_.height) return source;
+  if (scaled_ && scaledFrame_ == index && static_cast<int>(scaled_->GetWidth()) == size.width &&
+      static_cast<int>(scaled_->GetHeight()) == size.height) {
+    return scaled_.get();
+  }
+  auto bitmap = std::make_unique<Bitmap>(size.width, size.height, PixelFormat32bppPARGB);
+  {
+    Graphics graphics(bitmap.get());
+    graphics.SetCompositingMode(CompositingModeSourceCopy);
+    graphics.SetInterpolationMode(InterpolationModeHighQualityBicubic);
+    graphics.SetPixelOffsetMode(PixelOffsetModeHalf);
+    ImageAttributes clamp;
+    clamp.SetWrapMode(WrapModeTileFlipXY);
+    graphics.DrawImage(source, Gdiplus::Rect(0, 0, size.width, size.height), 0, 0, size_.width,
+                       size_.height, UnitPixel, &clamp);
+  }
+  scaled_ = std::move(bitmap);
+  scaledFrame_ = index;
+  return scaled_.get();
+}
+
+}  // namespace tavo::win32

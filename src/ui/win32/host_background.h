@@ -1,0 +1,29 @@
+#pragma once
+// The part of a host's window that does not change with its elements: the background colour
+// and picture inside the rounded window shape, at the window's opacity, with the window icon
+// and title of the caption area. Rendered once into a buffer the repaints copy from.
+#include <windows.h>
+
+#include <cstdint>
+
+#include "ui/geometry.h"
+#include "ui/win32/gdiplus_picture.h"
+
+namespace tavo::win32 {
+
+struct BackgroundSpec {
+  const GdiplusPicture* picture = nullptr;
+  std::uint32_t colour = 0xFFFFFFFF;
+  int opacity = 255;       // the window's, applied to the whole background
+  int mode = 1;            // 1: stretched over the client area; else at its natural size
+  int cornerRadius = 7;
+  unsigned captionStyle = 0;
+};
+
+// Fills `pixels` (size.width * size.height premultiplied ARGB values) with the background.
+void renderHostBackground(HWND window, const BackgroundSpec& spec, Size size, std::uint32_t* pixels);
+
+// Blur behind the window where the system offers it (desktop composition of version 6).
+void enableBlurBehind(HWND window);
+
+}  // namespace tavo::win32

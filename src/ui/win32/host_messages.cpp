@@ -1,0 +1,156 @@
+// The window messages a host handles: pointer, keyboard, input method, repaint requests,
+// animation ticks, size changes, hit tests and the close request.
+#include <windows.h>
+#include <commctrl.h>
+#include <imm.h>
+#include <windowsx.h>
+
+#include "ui/win32/key_translation.h"
+#include "ui/win32/ui_host.h"
+
+namespace tavo {
+
+namespace {
+
+Point pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+}  // namespace
+
+LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+  HWND window = window_;
+  if (message == repaintMessage()) {
+    paintPosted_ = false;
+    paintPending();
+    handled = true;
+    return 0;
+  }
+  switch (message) {
+    case WM_MOUSEMOVE:
+      if (!trackingLeave_) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
+        trackingLeave_ = TrackMouseEvent(&track) != FALSE;
+      }
+      tree_->pointerMoved(pointOf(lParam));
+      return 0;  // and on to the window's own procedure
+    case WM_MOUSELEAVE:
+      trackingLeave_ = false;
+      tree_->pointerLeft();
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      if (!(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE)) SetFocus(window);
+      SetCapture(window);
+      if (!tree_->leftPressed(pointOf(lParam), message == WM_LBUTTONDBLCLK) && draggable_) {
+        releasingCapture_ = true;
+        ReleaseCapture();
+        releasingCapture_ = false;
+        SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, lParam);
+      }
+      return 0;
+    }
+    case WM_LBUTTONUP:
+      // The capture goes before the release runs: its handler may open another window.
+      releasingCapture_ = true;
+      ReleaseCapture();
+      releasingCapture_ = false;
+      tree_->leftReleased(pointOf(lParam));
+      return 0;
+    case WM_RBUTTONDOWN:
+      tree_->rightPressed(pointOf(lParam));
+      return 0;
+    case WM_RBUTTONUP:
+      tree_->rightReleased(pointOf(lParam));
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (!releasingCapture_) tree_->captureLost();
+      return 0;
+    case WM_MOUSEWHEEL: {
+      POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ScreenToClient(window, &p);
+      tree_->wheelTurned({p.x, p.y}, GET_WHEEL_DELTA_WPARAM(wParam));
+      handled = true;
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT) {
+        Element* hovered = tree_->hovered();
+        bool text = hovered && hovered->pointerShape() == PointerShape::TextBeam;
+        // IDC_IBEAM and IDC_ARROW, named by number: the headers give them as narrow texts.
+        SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(text ? 32513 : 32512)));
+        handled = true;
+        return TRUE;
+      }
+      return 0;
+    case WM_KEYDOWN:
+      tree_->keyPressed(win32::translateKey(wParam));
+      return 0;
+    case WM_CHAR:
+      tree_->charTyped(static_cast<char16_t>(wParam));
+      handled = true;
+      return 0;
+    case WM_IME_CHAR:
+      // Handled here so that the default procedure does not send it again as WM_CHAR.
+      tree_->charTyped(static_cast<char16_t>(wParam));
+      handled = true;
+      return 0;
+    case WM_IME_STARTCOMPOSITION:
+      if (Element* focus = tree_->focus()) {
+        Rect caret = focus->inputCaret();
+        if (HIMC context = ImmGetContext(window)) {
+          COMPOSITIONFORM form{CFS_POINT, {caret.x, caret.y}, {}};
+          ImmSetCompositionWindow(context, &form);
+          ImmReleaseContext(window, context);
+        }
+      }
+      return 0;
+    case WM_TIMER:
+      if (wParam == AnimationTimer) {
+        tree_->tick(static_cast<long long>(GetTickCount64()));
+        updateTimer();
+        handled = true;
+      }
+      return 0;
+    case WM_NCCALCSIZE:
+      // The host draws the whole window: no part of it is left to the system's frame.
+      if (wParam) {
+        handled = true;
+        return 0;
+      }
+      return 0;
+    case WM_NCHITTEST:
+      handled = true;
+      return hitTest(lParam);
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED) {
+        onSize();
+        for (auto& button : captionButtons_) button->setMaximised(wParam == SIZE_MAXIMIZED);
+      }
+      return 0;
+    case WM_SETTEXT: {
+      LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+      if (window_ && (captionStyle_ & CaptionTitle)) {
+        renderBackground();
+        tree_->invalidate({0, 0, surface_.size().width, 40});
+      }
+      handled = true;
+      return result;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(window, &paint);
+      EndPaint(window, &paint);
+      handled = true;
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      handled = true;
+      return 1;
+    case WM_CLOSE:
+      onClose();
+      return 0;  // and on: the window's own procedure decides to destroy it
+    default:
+      return 0;
+  }
+}
+
+}  // namespace tavo

@@ -1,0 +1,323 @@
+#include "ui/win32/ui_host.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <map>
+
+#include "ui/effect_schedule.h"
+#include "ui/win32/effect_player.h"
+#include "ui/win32/gdiplus_canvas.h"
+#include "ui/win32/host_background.h"
+#include "ui/win32/key_translation.h"
+#include "ui/win32/toolkit.h"
+
+namespace tavo {
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr UINT_PTR SubclassId = 0x7A40;
+constexpr UINT AnimationIntervalMs = 20;
+constexpr int ResizeBorder = 5;
+
+std::map<HWND, UiHost*>& hosts() {
+  static std::map<HWND, UiHost*> map;
+  return map;
+}
+
+Size clientSizeOf(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+}  // namespace
+
+UiHost::UiHost() : tree_(std::make_unique<ElementTree>()) {}
+
+UiHost::~UiHost() { unbind(); }
+
+UiHost* UiHost::of(HWND window) {
+  auto found = hosts().find(window);
+  return found == hosts().end() ? nullptr : found->second;
+}
+
+bool UiHost::bind(HWND window, const HostOptions& options) {
+  if (!window || !IsWindow(window)) return false;
+  unbind();
+  retiredTrees_.clear();
+  window_ = window;
+  hosts()[window] = this;
+  tree_ = std::make_unique<ElementTree>(window);
+  registerTree(*tree_);
+  tree_->onInvalidate = [this] { schedulePaint(); };
+  tree_->onAnimationChanged = [this] { updateTimer(); };
+  tree_->onTooltipChanged = [this](const std::u16string& text) { showTooltip(text); };
+  draggable_ = options.draggable;
+  opacity_ = options.opacity;
+  backgroundMode_ = options.backgroundMode;
+  cornerRadius_ = std::max(0, options.cornerRadius);
+  closingEffect_.reset();
+
+  LONG style = GetWindowLongW(window, GWL_STYLE);
+  captionStyle_ = resolveCaptionStyle(
+      options.captionStyle, {(style & WS_MAXIMIZEBOX) != 0, (style & WS_MINIMIZEBOX) != 0});
+  resizable_ = options.resizable.value_or((style & WS_THICKFRAME) != 0);
+  applyStyles(options);
+
+  background_.reset();
+  UiHost* source = options.backgroundSource ? of(options.backgroundSource) : nullptr;
+  if (source) {
+    background_ = source->background_;
+    backgroundColour_ = source->backgroundColour_;
+  } else {
+    background_ = win32::GdiplusPicture::decode(options.background);
+    backgroundColour_ = options.backgroundColour.value_or(background_ ? averageColour(*background_)
+                                                                      : 0xFFFFFFFF);
+  }
+  tree_->setClientSize(clientSizeOf(window));
+  SetWindowSubclass(window, subclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+  createTooltip();
+  onSize();
+  return true;
+}
+
+void UiHost::applyStyles(const HostOptions& options) {
+  LONG style = GetWindowLongW(window_, GWL_STYLE);
+  style |= WS_SYSMENU;
+  style &= ~(WS_THICKFRAME | WS_DLGFRAME | WS_BORDER);
+  if (resizable_) style |= WS_THICKFRAME;
+  SetWindowLongW(window_, GWL_STYLE, style);
+  // The surface carries per-pixel alpha, so the window is always layered; without an opacity
+  // the background is simply drawn opaque.
+  SetWindowLongW(window_, GWL_EXSTYLE, GetWindowLongW(window_, GWL_EXSTYLE) | WS_EX_LAYERED);
+  SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  if (options.blurBehind.value_or(systemMajorVersion() == 6)) win32::enableBlurBehind(window_);
+}
+
+void UiHost::buildCaptionButtons() {
+  for (auto& button : captionButtons_) tree_->remove(*button);
+  captionButtons_.clear();
+  for (const CaptionButtonPlace& place : captionButtonPlaces(captionStyle_, clientSizeOf(window_).width)) {
+    auto button = std::make_unique<CaptionButton>(place.kind, place.rect);
+    unsigned kind = place.kind;
+    button->bindClick([this, kind] { onCaptionButton(kind); });
+    tree_->add(*button);
+    captionButtons_.push_back(std::move(button));
+  }
+}
+
+void UiHost::unbind() {
+  if (!window_) return;
+  HWND window = window_;
+  RemoveWindowSubclass(window, subclassProc, SubclassId);
+  if (timerRunning_) KillTimer(window, AnimationTimer);
+  timerRunning_ = false;
+  if (tooltip_) DestroyWindow(tooltip_);
+  tooltip_ = nullptr;
+  hosts().erase(window);
+  tree_->removeAll();
+  captionButtons_.clear();
+  unregisterTree(*tree_);
+  // The old tree may be the one dispatching the message that destroyed the window; it is kept
+  // until the host is bound again or destroyed. Elements created on this window from now on
+  // stay unbound.
+  retiredTrees_.push_back(std::move(tree_));
+  tree_ = std::make_unique<ElementTree>();
+  surface_.resize({});
+  backgroundPixels_.clear();
+  window_ = nullptr;
+}
+
+void UiHost::setBackgroundPicture(PictureBytes picture) {
+  background_ = win32::GdiplusPicture::decode(picture);
+  if (background_) backgroundColour_ = averageColour(*background_);
+  if (!window_) return;
+  renderBackground();
+  tree_->invalidateAll();
+}
+
+void UiHost::onSize() {
+  Size size = clientSizeOf(window_);
+  if (size.width <= 0 || size.height <= 0) return;  // minimised
+  if (surface_.valid() && size.width == surface_.size().width && size.height == surface_.size().height) return;
+  tree_->setClientSize(size);
+  surface_.resize(size);
+  buildCaptionButtons();
+  renderBackground();
+  tree_->invalidateAll();
+}
+
+void UiHost::renderBackground() {
+  Size size = surface_.size();
+  backgroundPixels_.assign(std::size_t(size.width) * size.height, 0);
+  if (backgroundPixels_.empty()) return;
+  win32::BackgroundSpec spec{background_.get(), backgroundColour_, opacity_.value_or(255),
+                             backgroundMode_, cornerRadius_, captionStyle_};
+  win32::renderHostBackground(window_, spec, size, backgroundPixels_.data());
+}
+
+void UiHost::schedulePaint() {
+  if (!window_ || paintPosted_) return;
+  paintPosted_ = PostMessageW(window_, repaintMessage(), 0, 0) != FALSE;
+}
+
+bool UiHost::paintPending() {
+  if (!window_ || effectPlaying_ || !tree_->needsPaint()) return false;
+  paintRects(tree_->takeDirty());
+  return true;
+}
+
+void UiHost::paintAll() {
+  if (!window_) return;
+  tree_->takeDirty();
+  paintRects({{0, 0, surface_.size().width, surface_.size().height}});
+}
+
+void UiHost::paintRects(const std::vector<Rect>& rects) {
+  if (!surface_.valid() || rects.empty()) return;
+  Rect changed;
+  {
+    Graphics graphics(surface_.bitmap());
+    win32::GdiplusCanvas canvas(graphics);
+    for (Rect r : rects) {
+      surface_.copyFrom(backgroundPixels_.data(), r);
+      canvas.setClip(r);
+      tree_->paint(canvas, r);
+      changed = boundingUnion(changed, r);
+      ++paintedRects_;
+      paintedPixels_ += static_cast<long long>(r.width) * r.height;
+    }
+    graphics.Flush(FlushIntentionSync);
+  }
+  if (!effectPlaying_) surface_.present(window_, 255, &changed);
+}
+
+void UiHost::updateTimer() {
+  if (!window_) return;
+  bool animating = tree_->animating();
+  if (animating && !timerRunning_) {
+    timerRunning_ = SetTimer(window_, AnimationTimer, AnimationIntervalMs, nullptr) != 0;
+  } else if (!animating && timerRunning_) {
+    KillTimer(window_, AnimationTimer);
+    timerRunning_ = false;
+  }
+}
+
+void UiHost::show(int effect, int durationMs) {
+  if (!window_) return;
+  paintAll();
+  EffectPlan plan = openingPlan(effect, durationMs);
+  if (plan.frames.empty()) {
+    surface_.present(window_);
+    ShowWindow(window_, SW_SHOW);
+  } else {
+    effectPlaying_ = true;
+    HWND window = window_;
+    win32::playEffect(window, surface_, plan, [window] { ShowWindow(window, SW_SHOW); });
+    effectPlaying_ = false;
+    if (!window_) return;  // destroyed while the effect dispatched messages
+  }
+  paintAll();
+}
+
+void UiHost::onClose() {
+  if (closingEffect_ && IsWindowVisible(window_)) {
+    paintPending();
+    effectPlaying_ = true;
+    win32::playEffect(window_, surface_, closingPlan(*closingEffect_));
+    effectPlaying_ = false;
+    if (!window_) return;
+  }
+  ShowWindow(window_, SW_HIDE);
+  // Should the window be shown again instead of destroyed, it shows its picture, not the
+  // effect's last frame.
+  surface_.present(window_);
+}
+
+void UiHost::onCaptionButton(unsigned kind) {
+  switch (kind) {
+    case CaptionClose: PostMessageW(window_, WM_CLOSE, 0, 0); break;
+    case CaptionMaximise:
+      SendMessageW(window_, WM_SYSCOMMAND, IsZoomed(window_) ? SC_RESTORE : SC_MAXIMIZE, 0);
+      break;
+    case CaptionMinimise: SendMessageW(window_, WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
+    default: break;  // the further buttons have no built-in action
+  }
+}
+
+void UiHost::createTooltip() {
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
+  if (!tooltip_) return;
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(window_);
+  tool.lpszText = const_cast<wchar_t*>(L"");
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 400);
+  SendMessageW(tooltip_, TTM_ACTIVATE, FALSE, 0);
+}
+
+void UiHost::showTooltip(const std::u16string& text) {
+  if (!tooltip_) return;
+  std::wstring wide(text.begin(), text.end());
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = window_;
+  tool.uId = reinterpret_cast<UINT_PTR>(window_);
+  tool.lpszText = wide.data();
+  SendMessageW(tooltip_, TTM_POP, 0, 0);
+  SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(tooltip_, TTM_ACTIVATE, text.empty() ? FALSE : TRUE, 0);
+}
+
+LRESULT UiHost::hitTest(LPARAM lParam) {
+  POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  ScreenToClient(window_, &p);
+  Size size = clientSizeOf(window_);
+  if (!resizable_ || IsZoomed(window_)) return HTCLIENT;
+  bool left = p.x < ResizeBorder, right = p.x >= size.width - ResizeBorder;
+  bool top = p.y < ResizeBorder, bottom = p.y >= size.height - ResizeBorder;
+  if (top && left) return HTTOPLEFT;
+  if (top && right) return HTTOPRIGHT;
+  if (bottom && left) return HTBOTTOMLEFT;
+  if (bottom && right) return HTBOTTOMRIGHT;
+  if (left) return HTLEFT;
+  if (right) return HTRIGHT;
+  if (top) return HTTOP;
+  if (bottom) return HTBOTTOM;
+  return HTCLIENT;
+}
+
+LRESULT CALLBACK UiHost::subclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR data) {
+  auto* host = reinterpret_cast<UiHost*>(data);
+  if (message == WM_NCDESTROY) {
+    host->unbind();
+    return DefSubclassProc(window, message, wParam, lParam);
+  }
+  bool handled = false;
+  LRESULT result = host->handle(message, wParam, lParam, handled);
+  if (handled) return result;
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace tavo
+
+namespace tavo {
+
+UINT UiHost::repaintMessage() {
+  static UINT message = RegisterWindowMessageW(L"TavoUiRepaint");
+  return message;
+}
+
+}  // namespace tavo

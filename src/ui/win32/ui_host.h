@@ -1,0 +1,128 @@
+#pragma once
+// UiHost: takes over a native window and draws its client area itself, with GDI+ into a
+// premultiplied surface shown through UpdateLayeredWindow, and hosts the elements placed on it.
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/caption_button.h"
+#include "ui/caption_buttons.h"
+#include "ui/element_tree.h"
+#include "ui/toolkit_services.h"
+#include "ui/win32/gdiplus_picture.h"
+#include "ui/win32/layered_surface.h"
+
+namespace tavo {
+
+struct HostOptions {
+  PictureBytes background;                        // empty: no picture
+  std::optional<std::uint32_t> backgroundColour;  // default: the picture's average colour
+  unsigned captionStyle = CaptionDerive;
+  std::optional<int> opacity;                     // default: the window stays opaque
+  int backgroundMode = 1;                         // 1: stretched over the client area
+  int cornerRadius = 7;
+  std::optional<bool> resizable;                  // default: as the native window
+  bool draggable = true;
+  std::optional<bool> blurBehind;                 // default: on with system major version 6
+  HWND backgroundSource = nullptr;                // a window whose host lends its background
+};
+
+// What a host's background looks like, for a message box that takes its owner's look.
+struct HostLook {
+  std::shared_ptr<win32::GdiplusPicture> picture;
+  std::uint32_t colour = 0xFFFFFFFF;
+  std::optional<int> opacity;
+};
+
+class UiHost {
+ public:
+  UiHost();
+  ~UiHost();
+  UiHost(const UiHost&) = delete;
+  UiHost& operator=(const UiHost&) = delete;
+
+  // In this order: caption style, system menu, frame styles, background and its colour,
+  // caption buttons, layering, tooltip window. False when the window is not a window.
+  bool bind(HWND window, const HostOptions& options = {});
+  void unbind();
+  bool bound() const { return window_ != nullptr; }
+  HWND window() const { return window_; }
+  static UiHost* of(HWND window);
+
+  void setBackgroundPicture(PictureBytes picture);
+  void setDraggable(bool on) { draggable_ = on; }
+  bool draggable() const { return draggable_; }
+  // Shows the window with an opening effect, then redraws it.
+  void show(int effect = 0, int durationMs = 200);
+  // Played when the window receives a close request; the window is then hidden.
+  void setClosingEffect(int effect) { closingEffect_ = effect; }
+
+  unsigned captionStyle() const { return captionStyle_; }
+  bool resizable() const { return resizable_; }
+  HostLook look() const { return {background_, backgroundColour_, opacity_}; }
+  ElementTree& tree() { return *tree_; }
+  const win32::LayeredSurface& surface() const { return surface_; }
+  HWND tooltipWindow() const { return tooltip_; }
+  const std::vector<std::unique_ptr<CaptionButton>>& captionButtons() const { return captionButtons_; }
+
+  // Paints what is waiting now instead of on the posted request; gives whether anything was.
+  bool paintPending();
+  // Repaints the whole client area.
+  void paintAll();
+  // How many rectangles and pixels have been repainted since binding (for tests and the
+  // benchmark).
+  long long paintedRects() const { return paintedRects_; }
+  long long paintedPixels() const { return paintedPixels_; }
+
+ private:
+  static constexpr UINT_PTR AnimationTimer = 0x7A41;
+  // Posted to the window when parts of it wait to be repainted.
+  static UINT repaintMessage();
+  static LRESULT CALLBACK subclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+  void applyStyles(const HostOptions& options);
+  void buildCaptionButtons();
+  void renderBackground();
+  void paintRects(const std::vector<Rect>& rects);
+  void schedulePaint();
+  void updateTimer();
+  void onSize();
+  void onClose();
+  void onCaptionButton(unsigned kind);
+  void createTooltip();
+  void showTooltip(const std::u16string& text);
+  LRESULT hitTest(LPARAM lParam);
+
+  HWND window_ = nullptr;
+  std::unique_ptr<ElementTree> tree_;
+  std::vector<std::unique_ptr<ElementTree>> retiredTrees_;
+  win32::LayeredSurface surface_;
+  std::vector<std::uint32_t> backgroundPixels_;
+  std::shared_ptr<win32::GdiplusPicture> background_;
+  std::uint32_t backgroundColour_ = 0xFFFFFFFF;
+  std::optional<int> opacity_;
+  int backgroundMode_ = 1;
+  int cornerRadius_ = 7;
+  unsigned captionStyle_ = 0;
+  bool resizable_ = false;
+  bool draggable_ = true;
+  std::optional<int> closingEffect_;
+  std::vector<std::unique_ptr<CaptionButton>> captionButtons_;
+  HWND tooltip_ = nullptr;
+  bool paintPosted_ = false;
+  bool effectPlaying_ = false;
+  bool timerRunning_ = false;
+  bool releasingCapture_ = false;
+  bool trackingLeave_ = false;
+  long long paintedRects_ = 0;
+  long long paintedPixels_ = 0;
+};
+
+// The average colour of a picture, opaque.
+std::uint32_t averageColour(const win32::GdiplusPicture& picture);
+
+}  // namespace tavo
