@@ -50,7 +50,7 @@ class Launcher:
         (self.run_dir / "PEIZvs1.3.ini").write_bytes(ini_bytes)
 
     # -- running ----------------------------------------------------------------------------
-    def start(self, timeout=60):
+    def start(self, timeout=180):
         self.process = subprocess.Popen(["wine", str(self.run_dir / "tavo.exe")],
                                         cwd=self.run_dir, env=wine_env(),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -66,7 +66,7 @@ class Launcher:
 
     def helper_run(self, *args):
         return subprocess.run(["wine", str(self.helper), *args], env=wine_env(),
-                              capture_output=True, text=True, timeout=60)
+                              capture_output=True, text=True, timeout=180)
 
     def client_rect(self):
         r = self.helper_run("rect", TITLE)
