@@ -115,11 +115,15 @@ bool playEffect(HWND window, const LayeredSurface& finished, const EffectPlan& p
   FineTimer fine;
   bool first = true;
   for (const EffectFrame& frame : plan.frames) {
+    // A frame's time slot starts when its making starts: the wait is what the slot has left, so
+    // the effect keeps its length whatever making and showing the frame cost.
+    ULONGLONG slotEnd = GetTickCount64() + static_cast<ULONGLONG>(std::max(0, frame.waitMs));
     ComposedFrame shown = composeFrame(finished, scratch, plan.motion, frame);
     shown.surface->present(window, shown.alpha);
     if (first && afterFirstFrame) afterFirstFrame();
     first = false;
-    if (!waitDispatching(frame.waitMs)) return false;
+    ULONGLONG now = GetTickCount64();
+    if (!waitDispatching(now < slotEnd ? static_cast<int>(slotEnd - now) : 0)) return false;
   }
   return true;
 }

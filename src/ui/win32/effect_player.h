@@ -1,7 +1,7 @@
 #pragma once
 // Plays an opening or closing effect on a layered window: each frame is made from the
 // finished surface (faded, scaled about the centre, or wiped with a soft edge), shown, and held
-// for its time while the thread's messages are dispatched.
+// for the rest of its time slot while the thread's messages are dispatched.
 #include <windows.h>
 
 #include <functional>

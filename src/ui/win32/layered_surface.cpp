@@ -63,17 +63,19 @@ void LayeredSurface::clear(Rect r) {
 
 bool LayeredSurface::present(HWND window, int alpha, const Rect* dirty) const {
   if (!bits_) return false;
+  // The window keeps its place; its size is given only when it differs from the surface's, since
+  // either one makes the system move or resize the window, which costs more than the copy.
   RECT place{};
   GetWindowRect(window, &place);
-  POINT at{place.left, place.top};
   SIZE extent{size_.width, size_.height};
+  bool sameSize = place.right - place.left == size_.width && place.bottom - place.top == size_.height;
   POINT origin{0, 0};
   BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(std::clamp(alpha, 0, 255)), AC_SRC_ALPHA};
   RECT changed{};
   UPDATELAYEREDWINDOWINFO info{};
   info.cbSize = sizeof info;
-  info.pptDst = &at;
-  info.psize = &extent;
+  info.pptDst = nullptr;
+  info.psize = sameSize ? nullptr : &extent;
   info.hdcSrc = dc_.get();
   info.pptSrc = &origin;
   info.pblend = &blend;

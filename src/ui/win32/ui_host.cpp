@@ -180,22 +180,25 @@ void UiHost::paintAll() {
 }
 
 void UiHost::paintRects(const std::vector<Rect>& rects) {
-  if (!surface_.valid() || rects.empty()) return;
+  Rect changed = render(rects);
+  if (!changed.empty() && !effectPlaying_) surface_.present(window_, 255, &changed);
+}
+
+Rect UiHost::render(const std::vector<Rect>& rects) {
+  if (!surface_.valid() || rects.empty()) return {};
   Rect changed;
-  {
-    Graphics graphics(surface_.bitmap());
-    win32::GdiplusCanvas canvas(graphics);
-    for (Rect r : rects) {
-      surface_.copyFrom(backgroundPixels_.data(), r);
-      canvas.setClip(r);
-      tree_->paint(canvas, r);
-      changed = boundingUnion(changed, r);
-      ++paintedRects_;
-      paintedPixels_ += static_cast<long long>(r.width) * r.height;
-    }
-    graphics.Flush(FlushIntentionSync);
+  Graphics graphics(surface_.bitmap());
+  win32::GdiplusCanvas canvas(graphics);
+  for (Rect r : rects) {
+    surface_.copyFrom(backgroundPixels_.data(), r);
+    canvas.setClip(r);
+    tree_->paint(canvas, r);
+    changed = boundingUnion(changed, r);
+    ++paintedRects_;
+    paintedPixels_ += static_cast<long long>(r.width) * r.height;
   }
-  if (!effectPlaying_) surface_.present(window_, 255, &changed);
+  graphics.Flush(FlushIntentionSync);
+  return changed;
 }
 
 void UiHost::updateTimer() {

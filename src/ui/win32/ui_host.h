@@ -73,6 +73,8 @@ class UiHost {
   bool paintPending();
   // Repaints the whole client area.
   void paintAll();
+  // Draws the parts into the surface without showing it; gives their bounding rectangle.
+  Rect render(const std::vector<Rect>& rects);
   // How many rectangles and pixels have been repainted since binding (for tests and the
   // benchmark).
   long long paintedRects() const { return paintedRects_; }
