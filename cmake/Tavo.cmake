@@ -7,9 +7,12 @@ if(WIN32)
 endif()
 
 # Options every target of ours gets: texts in the sources are GB18030 bytes at run time.
+# Clang (the fuzz build) knows no execution character set but UTF-8; its literals stay UTF-8,
+# which the fuzzers, checking safety rather than texts, can live with.
 function(tavo_options target)
+  set(gcc_cxx $<AND:$<COMPILE_LANGUAGE:CXX>,$<NOT:$<CXX_COMPILER_ID:Clang>>>)
   target_compile_options(${target} PRIVATE
-    $<$<COMPILE_LANGUAGE:CXX>:-fexec-charset=GB18030 -finput-charset=UTF-8>
+    $<${gcc_cxx}:-fexec-charset=GB18030> $<${gcc_cxx}:-finput-charset=UTF-8>
     -Wall -Wextra -Wno-missing-field-initializers)
   target_include_directories(${target} PUBLIC ${TAVO_ROOT}/src ${CMAKE_BINARY_DIR}/generated)
   if(TAVO_SANITIZE)

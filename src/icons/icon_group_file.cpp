@@ -1,6 +1,7 @@
 #include "icons/icon_group_file.h"
 
-#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace tavo {
 namespace {
@@ -22,79 +23,86 @@ GroupEntry groupEntry(const ByteReader& group, std::uint16_t j) {
     return {group.u8(at), group.u8(at + 1), group.u32(at + 8), group.u16(at + 12)};
 }
 
-// Hands out the group's images while the section's size allows.
-class ImageBudget {
-public:
-    explicit ImageBudget(const IconImages& images)
-        : images_(images), remaining_(images.sectionSize()) {}
-
-    ByteView image(std::uint16_t number) {
-        ByteView found = images_.numbered(number);
-        if (found.size() > remaining_) return {};
-        remaining_ -= found.size();
-        return found;
+// The image of each entry in entry order, while the section's size allows; after that, or when
+// the group names a missing resource, an empty one.
+std::vector<ByteView> groupImages(const ByteReader& group, const IconImages& images) {
+    std::uint16_t count = group.u16(4);
+    std::vector<ByteView> found(count);
+    std::uint64_t remaining = images.sectionSize();
+    for (std::uint16_t j = 0; j < count; ++j) {
+        ByteView image = images.numbered(groupEntry(group, j).number);
+        if (image.size() > remaining) continue;
+        remaining -= image.size();
+        found[j] = image;
     }
+    return found;
+}
 
-private:
-    const IconImages& images_;
-    std::uint64_t remaining_;
-};
+std::uint64_t totalSize(const std::vector<ByteView>& images) {
+    std::uint64_t total = 0;
+    for (ByteView image : images) total += image.size();
+    return total;
+}
 
-void appendEntryTail(Bytes& out) {
-    out.push_back(kColourCount);
-    out.insert(out.end(), 5, 0);  // reserved, planes, bit count
+// One 16-byte directory entry: width, height, colour count 0x0A, reserved 0, planes and bit
+// count (or a cursor's hot spot) 0, the image's size and offset. Written whole, not byte by byte:
+// a group may have 65,535 of them.
+void appendFileEntry(Bytes& out, std::uint8_t width, std::uint8_t height, std::uint32_t size,
+                     std::uint32_t offset) {
+    const std::uint8_t entry[16] = {
+        width, height, kColourCount, 0, 0, 0, 0, 0,
+        static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
+        static_cast<std::uint8_t>(size >> 16), static_cast<std::uint8_t>(size >> 24),
+        static_cast<std::uint8_t>(offset), static_cast<std::uint8_t>(offset >> 8),
+        static_cast<std::uint8_t>(offset >> 16), static_cast<std::uint8_t>(offset >> 24)};
+    out.insert(out.end(), std::begin(entry), std::end(entry));
+}
+
+void appendSingleImageFile(Bytes& out, ByteView image, ImageKind kind) {
+    ByteReader bitmap(image);
+    const std::uint8_t header[6] = {0, 0, static_cast<std::uint8_t>(kind), 0, 1, 0};
+    out.insert(out.end(), std::begin(header), std::end(header));
+    appendFileEntry(out, static_cast<std::uint8_t>(bitmap.u32(4)),
+                    static_cast<std::uint8_t>(bitmap.u32(8) / 2),
+                    static_cast<std::uint32_t>(image.size()), 22);
+    appendBytes(out, image);
 }
 
 }  // namespace
 
 Bytes singleImageFile(ByteView image, ImageKind kind) {
-    ByteReader bitmap(image);
     Bytes out;
     out.reserve(22 + image.size());
-    appendU16(out, 0);
-    appendU16(out, static_cast<std::uint16_t>(kind));
-    appendU16(out, 1);
-    out.push_back(static_cast<std::uint8_t>(bitmap.u32(4)));
-    out.push_back(static_cast<std::uint8_t>(bitmap.u32(8) / 2));
-    appendEntryTail(out);
-    appendU32(out, static_cast<std::uint32_t>(image.size()));
-    appendU32(out, 22);
-    appendBytes(out, image);
+    appendSingleImageFile(out, image, kind);
     return out;
 }
 
 Bytes iconGroupFile(ByteView groupData, const IconImages& images) {
     ByteReader group(groupData);
     std::uint16_t count = group.u16(4);
+    std::vector<ByteView> found = groupImages(group, images);
     Bytes out;
+    out.reserve(kGroupHeader + kFileEntry * count + totalSize(found));
     appendU16(out, 0);
     appendU16(out, group.u16(2));
     appendU16(out, count);
     std::uint32_t offset = static_cast<std::uint32_t>(kGroupHeader + kFileEntry * count);
-    ImageBudget budget(images);
-    Bytes imageArea;
     for (std::uint16_t j = 0; j < count; ++j) {
         GroupEntry entry = groupEntry(group, j);
-        out.push_back(entry.width);
-        out.push_back(entry.height);
-        appendEntryTail(out);
-        appendU32(out, entry.size);
-        appendU32(out, offset);
-        appendBytes(imageArea, budget.image(entry.number));
+        appendFileEntry(out, entry.width, entry.height, entry.size, offset);
         offset += entry.size;
     }
-    appendBytes(out, imageArea);
+    for (ByteView image : found) appendBytes(out, image);
     return out;
 }
 
 Bytes iconGroupSingles(ByteView groupData, const IconImages& images) {
-    ByteReader group(groupData);
-    std::uint16_t count = group.u16(4);
-    ImageBudget budget(images);
+    std::vector<ByteView> found = groupImages(ByteReader(groupData), images);
     Bytes out;
-    for (std::uint16_t j = 0; j < count; ++j) {
+    out.reserve(found.size() * (22 + IconSeparator.size()) + totalSize(found));
+    for (std::size_t j = 0; j < found.size(); ++j) {
         if (j > 0) out.insert(out.end(), IconSeparator.begin(), IconSeparator.end());
-        appendBytes(out, singleImageFile(budget.image(groupEntry(group, j).number), ImageKind::Icon));
+        appendSingleImageFile(out, found[j], ImageKind::Icon);
     }
     return out;
 }
