@@ -1,0 +1,84 @@
+#include "catalogue/catalogue_commands.h"
+
+#include "text/gbk_scan.h"
+
+namespace tavo {
+namespace {
+
+// The list element at a 1-based index of the current category, or null when out of range.
+const std::string* entryAt(const CategoryStore& store, int category, int index) {
+  const std::vector<std::string>& list = store.listOf(category);
+  if (index < 1 || index > static_cast<int>(list.size())) return nullptr;
+  return &list[index - 1];
+}
+
+}  // namespace
+
+std::string programFolderOf(std::string_view target) {
+  const std::size_t slash = findLastText(target, "\\");
+  return slash == npos ? std::string{} : std::string(target.substr(0, slash + 1));
+}
+
+void CatalogueCommands::switchCategory(int category) {
+  if (launcher_.currentCategory == category) return;
+  launcher_.currentCategory = category;
+  store_.loadCategory(category);
+}
+
+void CatalogueCommands::searchCategory() {
+  const std::string query = view_.searchText();
+  store_.searchCategory(launcher_.currentCategory, query);
+  view_.setSearchText("");
+}
+
+void CatalogueCommands::refreshCategory() { store_.loadCategory(launcher_.currentCategory); }
+
+void CatalogueCommands::onPointedItem(int index) {
+  launcher_.selectedIndex = index;
+  view_.setDeleteCorner(launcher_.editMode == 1);
+}
+
+void CatalogueCommands::runSelected() {
+  if (const std::string* shortcut =
+          entryAt(store_, launcher_.currentCategory, launcher_.selectedIndex)) {
+    shell_.open(*shortcut);
+  }
+}
+
+void CatalogueCommands::deleteItem(int index) {
+  const std::string* shortcut = entryAt(store_, launcher_.currentCategory, index);
+  if (shortcut == nullptr) return;
+  const std::string path = *shortcut;
+  if (store_.removeEntry(index) == EntryChange::FileFailed) {
+    view_.reportFailure(std::string(DeleteFailedText) + path);
+  }
+}
+
+void CatalogueCommands::onItemRightClick(int index) {
+  if (index < 1 || index > view_.gridCount()) return;
+  launcher_.pointedIndex = index;
+  view_.popUpItemMenu();
+}
+
+void CatalogueCommands::onBackgroundRightClick() {
+  launcher_.pointedIndex = 0;
+  view_.popUpBackgroundMenu();
+}
+
+// A target that cannot be read has no folder: nothing is opened rather than handing the shell
+// an empty path.
+void CatalogueCommands::openProgramFolder() {
+  const std::string* shortcut =
+      entryAt(store_, launcher_.currentCategory, launcher_.pointedIndex);
+  if (shortcut == nullptr) return;
+  const std::string folder = programFolderOf(files_.readTarget(*shortcut));
+  if (!folder.empty()) shell_.openFolder(folder);
+}
+
+void CatalogueCommands::toggleEditMode() {
+  launcher_.editMode = launcher_.editMode == 0 ? 1 : 0;
+  view_.setEditModeMenuText(launcher_.editMode == 1 ? EditModeOffText : EditModeOnText);
+  view_.setDeleteCorner(launcher_.editMode == 1);
+}
+
+}  // namespace tavo

@@ -1,0 +1,45 @@
+#pragma once
+// What the user does to the catalogue through the main window: switching, searching, running,
+// opening an entry's folder, deleting, edit mode and the two popup menus.
+#include <string_view>
+
+#include "app/launcher_state.h"
+#include "catalogue/catalogue_view.h"
+#include "catalogue/category_store.h"
+
+namespace tavo {
+
+inline constexpr std::string_view EditModeOnText = "开启编辑模式";
+inline constexpr std::string_view EditModeOffText = "关闭编辑模式";
+inline constexpr std::string_view DeleteFailedText = "无法删除快捷方式：";
+
+class CatalogueCommands {
+ public:
+  CatalogueCommands(LauncherState& launcher, CategoryStore& store, ShortcutFiles& files,
+                    CatalogueView& view, Shell& shell)
+      : launcher_(launcher), store_(store), files_(files), view_(view), shell_(shell) {}
+
+  void switchCategory(int category);
+  void searchCategory();
+  void refreshCategory();
+  void onPointedItem(int index);
+  void runSelected();
+  void deleteItem(int index);
+  void onItemRightClick(int index);
+  void onBackgroundRightClick();
+  void openProgramFolder();
+  void toggleEditMode();
+
+ private:
+  LauncherState& launcher_;
+  CategoryStore& store_;
+  ShortcutFiles& files_;
+  CatalogueView& view_;
+  Shell& shell_;
+};
+
+// The folder part of a target, keeping its trailing backslash: C:\Tools\App\app.exe ->
+// C:\Tools\App\ ; empty when the target has no backslash.
+std::string programFolderOf(std::string_view target);
+
+}  // namespace tavo
