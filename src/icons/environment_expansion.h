@@ -1,0 +1,18 @@
+#pragma once
+// Environment references written as %NAME% in icon locations.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tavo {
+
+using VariableLookup = std::function<std::string(std::string_view name)>;
+
+// Every run of text between two successive "%" signs counts as a name (the literal text between
+// two references included); each "%name%" (exact case) becomes the variable's value followed by
+// "\", in the order the names were found; then each "\\" becomes "\" in one pass. A reference
+// followed by its own "\" thus keeps a single separator, and one at the end of the text leaves a
+// trailing "\".
+std::string expandEnvironment(std::string_view text, const VariableLookup& variable);
+
+}  // namespace tavo

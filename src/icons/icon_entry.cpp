@@ -1,0 +1,50 @@
+#include "icons/icon_entry.h"
+
+#include <algorithm>
+
+namespace tavo {
+namespace {
+
+constexpr std::uint64_t kFileHeader = 6;
+constexpr std::uint64_t kFileEntry = 16;
+constexpr std::uint64_t kCopiedEntryBytes = 12;
+
+IconEntry entryAt(const ByteReader& file, std::uint64_t at) {
+    IconEntry entry;
+    constexpr std::uint8_t kStart[] = {0, 0, 1, 0, 1, 0};
+    std::copy(std::begin(kStart), std::end(kStart), entry.header.begin());
+    for (std::uint64_t k = 0; k < kCopiedEntryBytes; ++k) {
+        entry.header[kFileHeader + k] = file.u8(at + k);
+    }
+    entry.header[kFileHeader + kCopiedEntryBytes] = static_cast<std::uint8_t>(kIconHeaderBytes);
+    entry.image = file.run(file.u32(at + 12), file.u32(at + 8));
+    entry.width = file.u8(at);
+    entry.height = file.u8(at + 1);
+    entry.bitCount = file.u16(at + 6);
+    return entry;
+}
+
+}  // namespace
+
+IconImage IconEntry::bytes() const {
+    IconImage out(header.begin(), header.end());
+    out.append(image.begin(), image.end());
+    return out;
+}
+
+std::uint16_t iconImageCount(ByteView file) {
+    return file.size() < 4 ? 0 : ByteReader(file).u16(4);
+}
+
+std::vector<IconEntry> iconEntries(ByteView file) {
+    ByteReader reader(file);
+    std::uint16_t count = iconImageCount(file);
+    std::vector<IconEntry> entries;
+    entries.reserve(count);
+    for (std::uint16_t i = 0; i < count; ++i) {
+        entries.push_back(entryAt(reader, kFileHeader + kFileEntry * i));
+    }
+    return entries;
+}
+
+}  // namespace tavo

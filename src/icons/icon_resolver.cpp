@@ -1,0 +1,77 @@
+#include "icons/icon_resolver.h"
+
+#include "generated/builtin_pictures.h"
+#include "icons/association_icon.h"
+#include "icons/environment_expansion.h"
+#include "icons/file_reads.h"
+#include "icons/folder_icon.h"
+#include "icons/icon_choice.h"
+#include "icons/icon_location.h"
+#include "text/gbk_scan.h"
+#include "text/path_text.h"
+
+namespace tavo {
+namespace {
+
+SharedBytes builtIn(std::span<const std::uint8_t> icon) { return {nullptr, icon}; }
+
+bool beginsWithMz(ByteView head) { return head.size() >= 2 && head[0] == 'M' && head[1] == 'Z'; }
+
+std::string searchExtension(std::string_view path) {
+    std::string dotted = pathExtension(path);
+    return lowerLetters(dotted.empty() ? dotted : dotted.substr(1));
+}
+
+}  // namespace
+
+IconResolver::IconResolver(IconResolverServices services)
+    : services_(std::move(services)), split_(std::make_shared<const IconSplit>()) {}
+
+IconImage IconResolver::resolve(std::string_view path) {
+    SharedBytes source = findIconSource(path);
+    int count = splitIcon(source);
+    if (count == -1 || source.bytes.size() < 4) {
+        return IconImage(DefaultDocumentIcon.begin(), DefaultDocumentIcon.end());
+    }
+    std::shared_ptr<const IconSplit> split = split_;
+    return split->entries[chooseIconEntry(split->entries, services_.processMessages) - 1].bytes();
+}
+
+SharedBytes IconResolver::findIconSource(std::string_view path) {
+    IconSearch search(services_, tempIconFile());
+    SharedBytes found = searchSteps(search, trimSpaces(path));
+    search.finish();
+    return found.bytes.empty() ? builtIn(DefaultDocumentIcon) : found;
+}
+
+SharedBytes IconResolver::searchSteps(IconSearch& search, std::string_view path) {
+    std::string extension = searchExtension(path);
+    SharedBytes found = associationIcon(search, {path, extension});
+    if (!found.bytes.empty()) return found;
+    if (services_.files.isDirectory(path)) return folderIcon(search, path);
+    if (!beginsWithMz(readFileHead(path).bytes)) return {};
+    found = search.extract(path, 1);
+    return found.bytes.empty() ? builtIn(DefaultProgramIcon) : found;
+}
+
+int IconResolver::splitIcon(const SharedBytes& iconFile) {
+    if (iconFile.bytes.size() >= 4 && iconImageCount(iconFile.bytes) == 0) return -1;
+    split_ = std::make_shared<const IconSplit>(IconSplit{iconFile, iconEntries(iconFile.bytes)});
+    return static_cast<int>(split_->entries.size());
+}
+
+std::string IconResolver::expandEnvironment(std::string_view text) {
+    return tavo::expandEnvironment(
+        text, [this](std::string_view name) { return services_.environment.variable(name); });
+}
+
+SharedBytes IconResolver::readFileHead(std::string_view path) {
+    return services_.files.readHead(path, kFileHeadBytes);
+}
+
+std::string IconResolver::tempIconFile() {
+    return services_.environment.variable("Temp") + "\\temp-" +
+           std::to_string(services_.environment.processId()) + ".ico";
+}
+
+}  // namespace tavo

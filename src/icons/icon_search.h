@@ -1,0 +1,81 @@
+#pragma once
+// One search for the icon source of a path: the platform services it asks, the PE reader that
+// lives for the search, and the temporary icon file that extraction writes and the search reads
+// back. The steps of the search (association_icon.h, folder_icon.h) are built from the
+// operations here.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "icons/pe_resource_reader.h"
+#include "platform/classes_registry.h"
+#include "platform/file_access.h"
+#include "platform/process_environment.h"
+#include "platform/profile_files.h"
+
+namespace tavo {
+
+struct IconResolverServices {
+    ClassesRegistry& registry;
+    ProfileFiles& profiles;
+    ProcessEnvironment& environment;
+    FileAccess& files;
+    // Lets the user-interface thread handle its pending window messages.
+    std::function<void()> processMessages;
+};
+
+// Whether a walk over types or records lets pending messages through after each miss.
+enum class Pauses { Yes, No };
+
+class IconSearch {
+public:
+    IconSearch(const IconResolverServices& services, std::string tempIconFile);
+
+    const IconResolverServices& services() const { return services_; }
+    PeResourceReader& reader() { return reader_; }
+
+    SharedBytes readFileHead(std::string_view path);
+    bool exists(std::string_view path);
+    std::string expandEnvironment(std::string_view text);
+    // The "SYSTEMROOT" variable + "\System32\".
+    std::string system32();
+
+    // The icon group at position of file, written to the temporary file by the extraction
+    // service and read back; empty when nothing was written.
+    SharedBytes extract(std::string_view file, std::int64_t position);
+
+    // Loads the head of the file into the reader; false when it holds no ".rsrc".
+    bool loadHead(std::string_view path);
+    // After a load: the number of types; when the head shows none, the whole file (up to its
+    // limit) is loaded and listed instead.
+    int listTypesOrWholeFile(std::string_view path);
+
+    // After a load: file at position 1 when one of its types is "图标组"; each type before it
+    // pauses. Empty without such a type.
+    SharedBytes firstIconGroup(std::string_view file);
+
+    // After listTypes: the group of the icon-group type at typeIndex that index names. A number
+    // >= 0 is the 0-based position of the group; a negative one is minus the group's resource
+    // number, compared by name with index without its "-" (each record that differs pauses when
+    // pauses is Yes). Empty when nothing matches.
+    SharedBytes indexedIconGroup(std::string_view file, std::int64_t typeIndex,
+                                 std::string_view index, Pauses pauses);
+
+    // The end of every search: the reader's image cleared, the temporary file deleted.
+    void finish();
+
+private:
+    const IconResolverServices& services_;
+    std::string tempIconFile_;
+    PeResourceReader reader_;
+};
+
+// Whether the icon-group type name is the one at typeIndex of the reader.
+bool isIconGroupType(const PeResourceReader& reader, std::int64_t typeIndex);
+
+// The extraction position a numeric index gives: its value truncated toward zero, plus one.
+// Values beyond any position give a position no file has.
+std::int64_t positionOfIndex(double index);
+
+}  // namespace tavo

@@ -1,0 +1,94 @@
+// Cutting icon files into single-image files, and the choice of the image the grid shows.
+#include <gtest/gtest.h>
+
+#include "icon_fixtures.h"
+#include "icons/icon_choice.h"
+
+namespace tavo {
+namespace {
+
+using test::icon;
+using test::iconFile;
+using test::TestIcon;
+
+struct ChoiceCase {
+    const char* what;
+    std::vector<TestIcon> icons;
+    std::size_t chosen;
+    int pauses;  // entries walked without ending the walk
+};
+
+class IconChoice : public testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(IconChoice, PicksByWidthAndDepthAndPausesAfterEachEntryThatGoesOn) {
+    const ChoiceCase& c = GetParam();
+    Bytes file = iconFile(c.icons);
+    std::vector<IconEntry> entries = iconEntries(file);
+    int pauses = 0;
+    EXPECT_EQ(chooseIconEntry(entries, [&] { ++pauses; }), c.chosen);
+    EXPECT_EQ(pauses, c.pauses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IconChoice,
+    testing::Values(
+        ChoiceCase{"first 48 of 32 bits, not first", {icon(16, 32), icon(32, 32), icon(48, 32),
+                                                      icon(48, 24)}, 3, 2},
+        ChoiceCase{"48 of 32 bits beats earlier 48s", {icon(48, 24), icon(48, 8), icon(48, 32)},
+                   3, 2},
+        ChoiceCase{"the first of two 48s of 32 bits", {icon(48, 32, 1), icon(48, 32, 2)}, 1, 0},
+        ChoiceCase{"last 48 of fewer bits", {icon(48, 8), icon(48, 24), icon(32, 32)}, 2, 3},
+        ChoiceCase{"a 48 of 1 bit does not count", {icon(48, 1), icon(32, 4)}, 2, 2},
+        ChoiceCase{"last 32, while no 48 is seen", {icon(32, 24), icon(32, 32), icon(16, 32)}, 2,
+                   3},
+        ChoiceCase{"32s after a 48 are ignored", {icon(32, 32), icon(48, 16), icon(32, 32)}, 2, 3},
+        ChoiceCase{"48 over a 32 seen before", {icon(32, 32), icon(48, 4)}, 2, 2},
+        ChoiceCase{"256 (width 0) only as the first", {icon(16, 32), icon(0, 32)}, 1, 2},
+        ChoiceCase{"256 first", {icon(0, 32), icon(64, 32)}, 1, 2},
+        ChoiceCase{"height is not looked at", {TestIcon{48, 16, 1, 32, {1}}, icon(32, 32)}, 1, 0},
+        ChoiceCase{"cursor hot spots in the depth field", {TestIcon{32, 32, 5, 7, {1}},
+                                                           TestIcon{48, 48, 3, 3, {2}}}, 1, 2}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::to_string(info.index); });
+
+TEST(IconEntries, EachIsASingleImageIconFileWithTheSourceEntryCopied) {
+    // A cursor: type 2, hot spot (5, 7) where planes and bit count stand.
+    Bytes cursor = iconFile({TestIcon{32, 32, 5, 7, test::bitmapImage(32, 1, 0x11)},
+                             TestIcon{16, 16, 2, 3, test::bitmapImage(16, 1, 0x22)}},
+                            2);
+    std::vector<IconEntry> entries = iconEntries(cursor);
+    ASSERT_EQ(entries.size(), 2u);
+    const IconEntry& second = entries[1];
+    EXPECT_EQ(second.width, 16);
+    EXPECT_EQ(second.height, 16);
+    EXPECT_EQ(second.bitCount, 3);
+    IconImage bytes = second.bytes();
+    Bytes expected{0, 0, 1, 0, 1, 0};
+    expected.insert(expected.end(), cursor.begin() + 22, cursor.begin() + 34);
+    expected.insert(expected.end(), {22, 0, 0, 0});
+    Bytes image = test::bitmapImage(16, 1, 0x22);
+    expected.insert(expected.end(), image.begin(), image.end());
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), expected);
+}
+
+TEST(IconEntries, ADirectoryPastTheEndGivesZeroFieldsAndCutImages) {
+    Bytes file = iconFile({icon(48, 32)});
+    test::put16(file, 4, 3);                       // claims three images
+    test::put32(file, 6 + 8, 100000);              // the first image's size runs past the end
+    file.resize(file.size() - 10);
+    std::vector<IconEntry> entries = iconEntries(file);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].image.size(), file.size() - 22);  // cut at the end of the file
+    // Entries 2 and 3 overlap the first image's bytes and the end of the file: whatever bytes
+    // they find there, nothing is read outside the file.
+    EXPECT_EQ(entries[2].bitCount, 0);
+    EXPECT_EQ(entries[2].bytes().size(), 22u + entries[2].image.size());
+
+    Bytes shortFile{0, 0, 1, 0, 2};  // five bytes: the count's high byte is missing
+    EXPECT_EQ(iconEntries(shortFile).size(), 2u);
+    for (const IconEntry& entry : iconEntries(shortFile)) {
+        EXPECT_EQ(entry.bytes(), IconImage("\0\0\1\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\x16\0\0\0", 22));
+    }
+}
+
+}  // namespace
+}  // namespace tavo
