@@ -49,6 +49,8 @@ UiHost* UiHost::of(HWND window) {
 bool UiHost::bind(HWND window, const HostOptions& options) {
   if (!window || !IsWindow(window)) return false;
   unbind();
+  // One host draws a window: a host bound to it before lets it go.
+  if (UiHost* previous = of(window)) previous->unbind();
   retiredTrees_.clear();
   window_ = window;
   hosts()[window] = this;

@@ -79,6 +79,10 @@ class UiHost {
   // benchmark).
   long long paintedRects() const { return paintedRects_; }
   long long paintedPixels() const { return paintedPixels_; }
+  // Whether the animation timer runs; it runs only while an element animates.
+  bool animationTimerRunning() const { return timerRunning_; }
+  // Whether an opening or closing effect is playing (it dispatches messages meanwhile).
+  bool effectPlaying() const { return effectPlaying_; }
 
  private:
   static constexpr UINT_PTR AnimationTimer = 0x7A41;

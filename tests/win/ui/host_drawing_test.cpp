@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "generated/builtin_pictures.h"
@@ -232,9 +233,13 @@ TEST(HostDrawing, AnimatedPicturePlaysItsFrames) {
   TestWindow window;
   UiHost host;
   host.bind(window, whiteHost());
+  UiImage still;
+  still.create(window, {0, 300, 48, 48}, ProgramIcon);
+  EXPECT_FALSE(host.animationTimerRunning());  // nothing animates: no timer
   std::vector<std::uint8_t> gif = twoFrameGif();
-  UiImage image;
-  image.create(window, {710, 12, 100, 100}, gif);
+  auto image = std::make_unique<UiImage>();
+  image->create(window, {710, 12, 100, 100}, gif);
+  EXPECT_TRUE(host.animationTimerRunning());
   host.show();
   host.paintAll();
   std::uint32_t first = pixelAt(host, {760, 60});
@@ -245,6 +250,9 @@ TEST(HostDrawing, AnimatedPicturePlaysItsFrames) {
     sawBlue = pixelAt(host, {760, 60}) == 0xFF0000FFu;
   }
   EXPECT_TRUE(sawBlue);
+  image.reset();
+  pump(60);
+  EXPECT_FALSE(host.animationTimerRunning());
 }
 
 TEST(HostDrawing, FontFamiliesFallBackToTheDefault) {

@@ -2,6 +2,8 @@
 // meant for other windows.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "generated/builtin_pictures.h"
 #include "test_window.h"
 #include "text/gb18030.h"
@@ -123,14 +125,20 @@ TEST(UiMessageBoxTest, InputForOtherWindowsIsDroppedWhileItRuns) {
   button.bindClick([&] { ++clicks; });
   bool otherMessageSeen = false;
   // After the opening effect, while the box's own loop runs.
-  afterDelay(400, [&] {
+  std::function<void()> whenOpened = [&] {
+    UiHost* box = openBox();
+    if (!box || box->effectPlaying()) {
+      afterDelay(20, whenOpened);
+      return;
+    }
     PostMessageW(other, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
     PostMessageW(other, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
     afterDelay(30, [&] {
       otherMessageSeen = true;  // timers, like every other message, are still dispatched
       PostMessageW(findThreadWindow(BoxTitle), WM_CLOSE, 0, 0);
     });
-  });
+  };
+  afterDelay(20, whenOpened);
   UiMessageBox::show(programBox("x"));
   EXPECT_TRUE(otherMessageSeen);
   EXPECT_EQ(clicks, 0);
