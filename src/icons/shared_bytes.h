@@ -9,7 +9,9 @@
 namespace tavo {
 
 struct SharedBytes {
-    std::shared_ptr<const void> owner;  // keeps `bytes` alive
+    // Keeps `bytes` alive. Empty when the caller keeps them alive beyond every holder, as a
+    // caller that reads each file into one reused buffer does.
+    std::shared_ptr<const void> owner;
     ByteView bytes;
 };
 

@@ -36,10 +36,14 @@ Bytes groupData(std::uint16_t type, const std::vector<GroupEntry>& entries) {
 
 Bytes filled(std::size_t size, std::uint8_t value) { return Bytes(size, value); }
 
+TestResource icon(std::uint16_t number, Bytes data) {
+    return {TestName{number, u""}, std::move(data)};
+}
+
 // A reader over a file whose icon type holds the given icons.
 PeResourceReader readerWithIcons(std::vector<TestResource> icons) {
     PeResourceReader reader;
-    EXPECT_TRUE(reader.load(shareBytes(buildImage({{TestName{3, {}}, std::move(icons)}}))));
+    EXPECT_TRUE(reader.load(shareBytes(buildImage({{TestName{3, u""}, std::move(icons)}}))));
     std::vector<std::string> names;
     reader.listTypes(names);
     return reader;
@@ -66,9 +70,9 @@ TEST(IconGroupFile, AnEmptyGroupIsAHeaderAlone) {
 
 TEST(IconGroupFile, ImagesFollowTheDirectoryAtTheDeclaredSizes) {
     // Icon resources numbered 5, 6 and 7, not 1 to 3.
-    PeResourceReader reader = readerWithIcons({{{5, {}}, filled(744, 0x55)},
-                                               {{6, {}}, filled(296, 0x66)},
-                                               {{7, {}}, filled(1128, 0x77)}});
+    PeResourceReader reader = readerWithIcons({icon(5, filled(744, 0x55)),
+                                               icon(6, filled(296, 0x66)),
+                                               icon(7, filled(1128, 0x77))});
     Bytes group = groupData(1, {{48, 48, 744, 5}, {16, 16, 296, 6}, {32, 32, 1128, 7}});
     Bytes expected = concat({{0, 0, 1, 0, 3, 0}, fileEntry(48, 48, 744, 54),
                              fileEntry(16, 16, 296, 798), fileEntry(32, 32, 1128, 1094),
@@ -77,7 +81,7 @@ TEST(IconGroupFile, ImagesFollowTheDirectoryAtTheDeclaredSizes) {
 }
 
 TEST(IconGroupFile, AMissingImageKeepsItsEntry) {
-    PeResourceReader reader = readerWithIcons({{{1, {}}, filled(10, 1)}, {{2, {}}, filled(20, 2)}});
+    PeResourceReader reader = readerWithIcons({icon(1, filled(10, 1)), icon(2, filled(20, 2))});
     Bytes group = groupData(1, {{16, 16, 10, 1}, {24, 24, 15, 9}, {32, 32, 20, 2}});
     Bytes expected = concat({{0, 0, 1, 0, 3, 0}, fileEntry(16, 16, 10, 54),
                              fileEntry(24, 24, 15, 64), fileEntry(32, 32, 20, 79),
@@ -88,15 +92,15 @@ TEST(IconGroupFile, AMissingImageKeepsItsEntry) {
 TEST(IconGroupFile, ImagesComeFromTheLastTypeNamedIcon) {
     PeResourceReader reader;
     ASSERT_TRUE(reader.load(shareBytes(buildImage(
-        {{TestName{3, {}}, {{{1, {}}, bytesOf("numbered")}}},
-         {TestName{0, u"图标"}, {{{1, {}}, bytesOf("named")}}}}))));
+        {{TestName{3, u""}, {icon(1, bytesOf("numbered"))}},
+         {TestName{0, u"图标"}, {icon(1, bytesOf("named"))}}}))));
     std::vector<std::string> names;
     reader.listTypes(names);
     Bytes file = reader.iconGroupFile(groupData(1, {{16, 16, 5, 1}}));
     EXPECT_EQ(test::textOf(ByteView(file).subspan(22)), "named");
 
     PeResourceReader without;
-    ASSERT_TRUE(without.load(shareBytes(buildImage({{TestName{2, {}}, {{{1, {}}, bytesOf("b")}}}}))));
+    ASSERT_TRUE(without.load(shareBytes(buildImage({{TestName{2, u""}, {icon(1, bytesOf("b"))}}}))));
     without.listTypes(names);
     EXPECT_EQ(without.iconGroupFile(groupData(1, {{16, 16, 1, 1}})).size(), 22u);
 }
@@ -104,7 +108,7 @@ TEST(IconGroupFile, ImagesComeFromTheLastTypeNamedIcon) {
 // A group that names one image over and over cannot make a file larger than its section: a
 // consistent group's images are different parts of it.
 TEST(IconGroupFile, ImagesStayWithinTheSectionsSize) {
-    PeResourceReader reader = readerWithIcons({{{1, {}}, filled(2000, 9)}});
+    PeResourceReader reader = readerWithIcons({icon(1, filled(2000, 9))});
     std::vector<GroupEntry> repeated(1000, GroupEntry{32, 32, 2000, 1});
     Bytes file = reader.iconGroupFile(groupData(1, repeated));
     std::size_t directory = 6 + 16 * 1000;
@@ -120,7 +124,7 @@ TEST(IconGroupFile, SinglesAreJoinedBySeparators) {
     EXPECT_EQ(test::bytesOf(std::string(IconSeparator)),
               (Bytes{0xB6, 0xE0, 0xB8, 0xF6, 0xCD, 0xBC, 0xB1, 0xEA, 0xD6, 0xAE, 0xBC, 0xE4, 0xB5,
                      0xC4, 0xB7, 0xD6, 0xB8, 0xF4, 0xA3, 0xA1}));
-    PeResourceReader reader = readerWithIcons({{{5, {}}, filled(30, 5)}, {{6, {}}, filled(40, 6)}});
+    PeResourceReader reader = readerWithIcons({icon(5, filled(30, 5)), icon(6, filled(40, 6))});
     Bytes singles = reader.iconGroupSingles(groupData(1, {{16, 16, 30, 5}, {32, 32, 40, 6}}));
     Bytes separator = test::bytesOf(std::string(IconSeparator));
     EXPECT_EQ(singles, concat({singleImageFile(filled(30, 5), ImageKind::Icon), separator,
