@@ -16,8 +16,8 @@ using namespace tavo;
 // same few bytes; each listing is quick, but all of them for every input would starve the
 // search. Types listed per input (the last one always), and records listed before the walk over
 // the types stops:
-constexpr int kTypesListed = 512;
-constexpr std::size_t kRecordBudget = 1 << 18;
+constexpr int kTypesListed = 64;
+constexpr std::size_t kRecordBudget = 1 << 16;
 // Records per listing whose bytes are made: each may copy up to the whole section.
 constexpr std::size_t kConvertedPerListing = 24;
 
