@@ -1,90 +1,110 @@
 #include "app/win32/main_window.h"
 
-#include <memory>
-
 #include "app/background_choice.h"
-#include "app/shared_state.h"
-#include "app/win32/picture.h"
-#include "catalogue/category.h"
+#include "app/run_directory.h"
+#include "app/tray_text.h"
+#include "app/win32/launcher.h"
+#include "app/win32/main_catalogue_view.h"
+#include "app/win32/main_layout.h"
+#include "app/win32/tray_icon.h"
 #include "catalogue/settings_file.h"
 #include "generated/builtin_pictures.h"
-#include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/whole_file.h"
-#include "app/run_directory.h"
+#include "app/win32/program_icon.h"
 
 namespace tavo {
 namespace {
 
-constexpr char WindowText[] = "Tavo菜单工具 vs 1.3";
 constexpr int WindowX = 50, WindowY = 50, WindowWidth = 900, WindowHeight = 635;
 
-struct MainWindow {
-  SharedState* state = nullptr;
-  std::unique_ptr<Gdiplus::Bitmap> background;
-  IconHandle bigIcon, smallIcon;
-};
-
-std::string_view asText(std::span<const std::uint8_t> bytes) {
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+Launcher* launcherOf(HWND window) {
+  return reinterpret_cast<Launcher*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-// First steps of the window's set-up: category folders, settings, the background picture.
-void setUp(HWND window, MainWindow& self) {
-  SharedState& state = *self.state;
-  for (int k = 1; k <= CategoryCount; ++k) {
-    state.categoryFolders[k - 1] = categoryFolder(state.runDirectory, k);
-  }
-  const std::string settings = readWholeFile(settingsFilePath(state.runDirectory), 1u << 20);
-  state.backgroundPath = iniValue(settings, SettingsSection, BackgroundKey);
-  state.backgroundPicture = chooseBackground(
-      state.backgroundPath, [](std::string_view path) { return readWholeFile(path); });
-  self.background = decodePicture(state.backgroundPicture);
-
-  self.bigIcon.reset(iconFromIcoFile(asText(ProgramIcon), 48));
-  self.smallIcon.reset(iconFromIcoFile(asText(ProgramIcon), 16));
-  SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(self.bigIcon.get()));
-  SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(self.smallIcon.get()));
+IconImage builtInDocumentIcon(std::string_view) {
+  return IconImage(reinterpret_cast<const char*>(DefaultDocumentIcon.data()),
+                   DefaultDocumentIcon.size());
 }
 
-void paint(HWND window, const MainWindow& self) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
-  RECT client;
-  GetClientRect(window, &client);
-  if (self.background) {
-    Gdiplus::Graphics graphics(dc);
-    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-    graphics.DrawImage(self.background.get(), 0, 0, client.right, client.bottom);
+// The first steps of the window's set-up, then its layout.
+void setUp(Launcher& l) {
+  SharedState& s = l.state;
+  l.tray = std::make_unique<TrayIcon>(l.window);
+  l.gridEntries = std::make_unique<IconGridEntries>(l.iconGrid);
+  l.view = std::make_unique<MainCatalogueView>(l);
+  l.store = std::make_unique<CategoryStore>(s.runDirectory, s.launcher.currentCategory, l.files,
+                                            *l.gridEntries, builtInDocumentIcon);
+  l.commands = std::make_unique<CatalogueCommands>(s.launcher, *l.store, l.files, *l.view, l.shell);
+
+  const std::string settings = readWholeFile(settingsFilePath(s.runDirectory), 1u << 20);
+  s.backgroundPath = iniValue(settings, SettingsSection, BackgroundKey);
+  s.backgroundPicture = chooseBackground(
+      s.backgroundPath, [](std::string_view path) { return readWholeFile(path); });
+  buildMainWindow(l);
+}
+
+// Ends the launcher: no tray icon is left behind and the message loop ends with code 0.
+void closeProcedure(Launcher& l) {
+  if (l.closing) return;
+  l.closing = true;
+  if (l.tray) l.tray->remove();
+  DestroyWindow(l.window);
+  PostQuitMessage(0);
+}
+
+// Minimised: hide to the notification area. Any other move or state: no tray icon.
+void stateChanged(Launcher& l) {
+  if (!l.tray || l.closing) return;
+  if (IsIconic(l.window)) {
+    if (IsWindowVisible(l.window)) ShowWindow(l.window, SW_HIDE);
+    l.tray->show(programIcon(48), trayTooltip(MainWindowText));
   } else {
-    FillRect(dc, &client, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    l.tray->remove();
   }
-  EndPaint(window, &ps);
+}
+
+// A left click on the tray icon brings the window back, centred on the primary screen.
+void trayEvent(Launcher& l, int number) {
+  if (number != 1) return;
+  ShowWindow(l.window, SW_SHOW);
+  ShowWindow(l.window, SW_RESTORE);
+  RECT r{};
+  GetWindowRect(l.window, &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  SetWindowPos(l.window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetForegroundWindow(l.window);
 }
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  Launcher* l = launcherOf(window);
   switch (message) {
     case WM_NCCREATE: {
-      auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-      self = new MainWindow{static_cast<SharedState*>(create->lpCreateParams)};
-      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+      l = static_cast<Launcher*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+      l->window = window;
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(l));
       break;
     }
     case WM_CREATE:
-      setUp(window, *self);
+      setUp(*l);
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      paint(window, *self);
+    case WM_MOUSEMOVE:
+      l->mainHost.setDraggable(true);
       return 0;
+    case WM_WINDOWPOSCHANGED:
+      stateChanged(*l);
+      break;
+    case TrayMessage:
+      trayEvent(*l, trayEventNumber(lParam));
+      return 0;
+    case WM_CLOSE:
     case WM_DESTROY:
-      PostQuitMessage(0);
+      if (l) closeProcedure(*l);
       return 0;
     case WM_NCDESTROY:
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-      delete self;
       break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -92,24 +112,20 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-HWND createMainWindow(HINSTANCE instance, SharedState& state) {
+HWND createMainWindow(HINSTANCE instance, Launcher& launcher) {
   WNDCLASSEXW cls{};
   cls.cbSize = sizeof(cls);
   cls.lpfnWndProc = windowProc;
   cls.hInstance = instance;
   cls.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+  cls.hIcon = programIcon(48);
+  cls.hIconSm = programIcon(16);
   cls.lpszClassName = MainWindowClass;
   if (!RegisterClassExW(&cls) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
-
-  HWND window = CreateWindowExW(0, MainWindowClass, toWide(WindowText).c_str(),
-                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, WindowX,
-                                WindowY, WindowWidth, WindowHeight, nullptr, nullptr, instance,
-                                &state);
-  if (window != nullptr) {
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
-  }
-  return window;
+  return CreateWindowExW(0, MainWindowClass, toWide(MainWindowText).c_str(),
+                         WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, WindowX,
+                         WindowY, WindowWidth, WindowHeight, nullptr, nullptr, instance,
+                         &launcher);
 }
 
 }  // namespace tavo

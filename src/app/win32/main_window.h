@@ -3,11 +3,12 @@
 
 namespace tavo {
 
-struct SharedState;
+struct Launcher;
 
 inline constexpr wchar_t MainWindowClass[] = L"TavoMainWindow";
+inline constexpr char MainWindowText[] = "Tavo菜单工具 vs 1.3";
 
-// Creates the launcher's main window; its creation runs the window set-up on state.
-HWND createMainWindow(HINSTANCE instance, SharedState& state);
+// Creates the launcher's main window; its creation sets the launcher up and lays the window out.
+HWND createMainWindow(HINSTANCE instance, Launcher& launcher);
 
 }  // namespace tavo

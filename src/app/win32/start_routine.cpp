@@ -1,23 +1,47 @@
 #include <windows.h>
+#include <ole2.h>
 
 #include <memory>
 
 #include "app/run_directory.h"
-#include "app/shared_state.h"
+#include "app/win32/launcher.h"
 #include "app/win32/main_window.h"
-#include "app/win32/picture.h"
+#include "app/win32/tray_icon.h"
 #include "platform/win32/whole_file.h"
+#include "ui/win32/toolkit.h"
 
 namespace tavo {
 
-// The launcher's start routine: builds the shared state, starts the drawing services, creates
-// the main window (whose creation sets the rest up) and runs the message loop.
-int startRoutine(HINSTANCE instance) {
-  auto state = std::make_unique<SharedState>();
-  state->runDirectory = runDirectoryOf(executablePath());
+Launcher::Launcher() = default;
+Launcher::~Launcher() = default;
 
-  GdiplusSession gdiplus;
-  if (createMainWindow(instance, *state) == nullptr) return 0;
+namespace {
+
+// OLE for the shell links and drag-and-drop on the user-interface thread.
+class OleSession {
+ public:
+  OleSession() : ok_(SUCCEEDED(OleInitialize(nullptr))) {}
+  ~OleSession() {
+    if (ok_) OleUninitialize();
+  }
+  OleSession(const OleSession&) = delete;
+  OleSession& operator=(const OleSession&) = delete;
+
+ private:
+  bool ok_;
+};
+
+}  // namespace
+
+// The launcher's start routine: builds its state and user-interface objects, starts the
+// toolkit, creates the main window (whose creation sets everything else up) and runs the
+// message loop. The exit code is 0 however the window was closed.
+int startRoutine(HINSTANCE instance) {
+  OleSession ole;
+  auto launcher = std::make_unique<Launcher>();
+  launcher->state.runDirectory = runDirectoryOf(executablePath());
+  initialiseToolkit();
+  if (createMainWindow(instance, *launcher) == nullptr) return 0;
 
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -59,7 +59,7 @@ class Launcher:
             if self.process.poll() is not None:
                 raise AssertionError(f"tavo.exe ended early with code {self.process.returncode}")
             if self.client_rect() is not None:
-                time.sleep(1.5)  # let the first paint land
+                time.sleep(4)  # the layout goes on after the window shows
                 return
             time.sleep(0.3)
         raise AssertionError("the main window did not appear")

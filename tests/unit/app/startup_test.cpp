@@ -34,3 +34,24 @@ TEST(BackgroundChoice, UsesTheNamedFileOnlyWhenItHasBytes) {
 
 }  // namespace
 }  // namespace tavo
+
+#include "app/tray_text.h"
+
+namespace tavo {
+namespace {
+
+TEST(TrayTooltip, StartsWithTheNameAndCutsAt62BytesOnACharacterBoundary) {
+  const std::string tip = trayTooltip("Tavo菜单工具 vs 1.3");
+  EXPECT_EQ(tip.rfind("名称：Tavo菜单工具 vs 1.3\r\n", 0), 0u);
+  EXPECT_LE(tip.size(), 62u);
+
+  // A window text whose 62nd byte would be the first half of a character.
+  const std::string odd = "x" + std::string(40, 'a') + "名称名称名称名称名称";
+  const std::string cut = trayTooltip(odd);
+  EXPECT_EQ(cut.size(), 61u);
+  EXPECT_EQ(cut.substr(cut.size() - 2), "名");
+  EXPECT_EQ(trayTooltip(std::string(80, 'a')).size(), 62u);
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,64 @@
+#pragma once
+// Everything the launcher keeps from start-up to exit: its state, the user-interface objects
+// (made unbound at start-up, placed on the main window by its layout), the category store and
+// the commands that act on it.
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "app/shared_state.h"
+#include "catalogue/catalogue_commands.h"
+#include "catalogue/category_store.h"
+#include "platform/win32/shell_actions.h"
+#include "platform/win32/shortcut_files.h"
+#include "ui/ui_button.h"
+#include "ui/ui_edit.h"
+#include "ui/ui_icon_list.h"
+#include "ui/ui_image.h"
+#include "ui/ui_label.h"
+#include "ui/ui_menu.h"
+#include "ui/ui_panel.h"
+#include "ui/win32/ui_host.h"
+
+namespace tavo {
+
+class TrayIcon;
+
+struct Launcher {
+  Launcher();
+  ~Launcher();
+
+  SharedState state;
+
+  UiHost mainHost;
+  std::array<UiEdit, 3> edits;      // [0] [1] the program dialog's boxes, [2] the search box
+  std::array<UiPanel, 2> frames;    // [0] grid frame, [1] tab frame
+  std::array<UiButton, 5> buttons;  // [0..3] categories, [4] search
+  std::array<UiLabel, 5> labels;    // [0] time, [1] processor, [2] [3] dialog, [4] title
+  UiIconList iconGrid;
+  std::array<UiMenu, 2> menus;      // [0] item menu, [1] background menu
+  UiImage weatherPicture;
+
+  UiEdit& searchBox() { return edits[2]; }
+  UiPanel& gridFrame() { return frames[0]; }
+  UiPanel& tabFrame() { return frames[1]; }
+  UiButton& searchButton() { return buttons[4]; }
+  UiLabel& timeLabel() { return labels[0]; }
+  UiLabel& cpuLabel() { return labels[1]; }
+  UiLabel& titleLabel() { return labels[4]; }
+  UiMenu& itemMenu() { return menus[0]; }
+  UiMenu& backgroundMenu() { return menus[1]; }
+
+  HWND window = nullptr;
+  bool closing = false;
+  Win32ShortcutFiles files;
+  Win32Shell shell;
+  std::unique_ptr<EntryGrid> gridEntries;
+  std::unique_ptr<CatalogueView> view;
+  std::unique_ptr<CategoryStore> store;
+  std::unique_ptr<CatalogueCommands> commands;
+  std::unique_ptr<TrayIcon> tray;
+};
+
+}  // namespace tavo

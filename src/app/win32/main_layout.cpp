@@ -1,0 +1,150 @@
+#include "app/win32/main_layout.h"
+
+#include "app/win32/launcher.h"
+#include "app/win32/main_catalogue_view.h"
+#include "catalogue/category.h"
+#include "generated/builtin_pictures.h"
+#include "text/colour.h"
+
+namespace tavo {
+namespace {
+
+constexpr char SearchPrompt[] = "请输入要搜索的内容";
+constexpr char TitleFontFamily[] = "禹卫硬笔常规体";
+constexpr int OpeningEffectGrow = 7, ClosingEffectZoomFade = 2;
+constexpr unsigned ExtraCaptionButtons = 32 | 64;
+
+PictureBytes pictureOf(const std::string& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
+}
+
+int windowWidth(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r.right - r.left;
+}
+
+void buildTopRow(Launcher& l, void* w) {
+  l.searchBox().create(w, {18, 115, 750, 24}, {},
+                       EditLook{ColourArgb(0, 230), ColourArgb(0xFFFFFF, 160), {}, 3});
+  l.searchBox().setText(SearchPrompt);
+  l.searchBox().setOpacity(90);
+
+  const PanelLook frame{ColourArgb(0, 210), {}, 0, ColourArgb(0, 80), true};
+  l.gridFrame().create(w, {18, 155, 864, 450}, {}, frame);
+  l.gridFrame().setOpacity(100);
+  l.tabFrame().create(w, {18, 40, 572, 50}, {}, frame);
+  l.tabFrame().setOpacity(100);
+
+  UiButton& search = l.searchButton();
+  search.create(w, {780, 115, 100, 24}, ColourArgb(0, 210), {}, true);
+  search.bindClick([&l] { l.commands->searchCategory(); });
+  search.setText("搜索");
+  search.setStatePicture(ButtonState::Normal, ButtonFace);
+  search.setStatePicture(ButtonState::Pressed, ButtonFace);
+  search.setOpacity(200);
+
+  UiLabel& title = l.titleLabel();
+  title.create(w, {625, 35, 606, 80}, {}, ColourArgb(0, 210));
+  title.setText("Tavo 菜单工具");
+  title.setFontFamily(TitleFontFamily);
+  title.setFontSize(40);
+  title.setOpacity(40);
+}
+
+void buildCategoryButtons(Launcher& l, void* w) {
+  for (int k = 1; k <= CategoryCount; ++k) {
+    UiButton& button = l.buttons[k - 1];
+    button.create(w, {30 + 141 * (k - 1), 50, 126, 32}, ColourArgb(0, 210), {}, true);
+    button.bindClick([&l, k] { l.commands->switchCategory(k); });
+    button.setText(categoryCaption(k));
+    button.setStatePicture(ButtonState::Pointed, ButtonFace);
+    button.setOpacity(200);
+  }
+}
+
+void buildStatusLabels(Launcher& l, void* w) {
+  l.timeLabel().create(w, {windowWidth(l.window) - 170, 608, 160, 20}, {}, ColourArgb(0, 210));
+  l.cpuLabel().create(w, {15, 606, 152, 20}, {}, ColourArgb(0, 210));
+}
+
+void buildIconGrid(Launcher& l, void* w) {
+  IconListLook look;
+  look.cell = {80, 80};
+  look.layout = IconLayout::IconAboveCaption;
+  look.iconGap = 5;
+  look.cellGap = 10;
+  look.captionColour = ColourArgb(0);
+  look.glowColour = ColourArgb(0xECECEC, 190);
+  look.frameStyle = ColourArgb(0, 0);  // no visible frame
+  l.iconGrid.create(w, {18, 155, 864, 450}, look);
+  CatalogueCommands& c = *l.commands;
+  l.iconGrid.bindEvents({
+      [&c](UiIconList&, int i) { c.onPointedItem(i); },
+      [&c](UiIconList&, int) { c.runSelected(); },
+      [&c](UiIconList&, int i) { c.deleteItem(i); },
+      [&c](UiIconList&, int i) { c.onItemRightClick(i); },
+      [&c](UiIconList&, int) { c.onBackgroundRightClick(); },
+  });
+  l.iconGrid.setEditModeSource([&l] { return l.state.launcher.editMode; });
+  l.iconGrid.setIconSize(40);
+  l.iconGrid.setHighlightColour(ColourArgb(0xFF8800, 220));
+}
+
+struct MenuEntrySpec {
+  const char* text;
+  bool picture;
+  std::function<void()> handler;
+};
+
+void buildMenu(UiMenu& menu, const std::vector<MenuEntrySpec>& entries) {
+  menu.setDefaultHighlight(ColourArgb(0xC0C0C0));
+  for (const MenuEntrySpec& e : entries) {
+    menu.addItem(e.text, e.picture ? MenuIcon : PictureBytes{}, MenuItemKind::Normal, e.handler,
+                 ColourArgb(0, 210), ColourArgb(0xC0C0C0, 100));
+  }
+}
+
+// The dialog, the ways in and the background picture hang their handlers on these items;
+// until they do, choosing one does nothing.
+void buildMenus(Launcher& l) {
+  CatalogueCommands& c = *l.commands;
+  buildMenu(l.itemMenu(), {
+                              {"运行程序", true, [&c] { c.runSelected(); }},
+                              {"执行刷新", false, [&c] { c.refreshCategory(); }},
+                              {"重命名", false, {}},
+                              {"程序目录", false, [&c] { c.openProgramFolder(); }},
+                              {EditModeOnText.data(), false, [&c] { c.toggleEditMode(); }},
+                          });
+  buildMenu(l.backgroundMenu(), {
+                                    {"添加程序", false, {}},
+                                    {"手动添加", false, {}},
+                                    {"刷新", false, [&c] { c.refreshCategory(); }},
+                                    {"更换背景", true, {}},
+                                    {"自动扫描", false, {}},
+                                });
+}
+
+}  // namespace
+
+void buildMainWindow(Launcher& l) {
+  HostOptions host;
+  host.background = pictureOf(l.state.backgroundPicture);
+  host.captionStyle = CaptionDerive | ExtraCaptionButtons;
+  host.opacity = 220;
+  host.draggable = false;
+  l.mainHost.bind(l.window, host);
+
+  void* w = l.window;
+  buildTopRow(l, w);
+  l.mainHost.show(OpeningEffectGrow);
+  l.mainHost.setClosingEffect(ClosingEffectZoomFade);
+  buildCategoryButtons(l, w);
+  buildStatusLabels(l, w);
+  buildIconGrid(l, w);
+  l.state.launcher.currentCategory = 1;
+  l.store->loadCategory(1);
+  buildMenus(l);
+}
+
+}  // namespace tavo

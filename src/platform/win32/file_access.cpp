@@ -1,0 +1,55 @@
+#include "platform/win32/file_access.h"
+
+#include <windows.h>
+#include <shlwapi.h>
+
+#include <algorithm>
+
+#include "platform/win32/handles.h"
+#include "platform/win32/mapped_file.h"
+#include "platform/win32/wide_text.h"
+
+namespace tavo {
+namespace {
+
+using FindHandle = UniqueHandle<HANDLE, FindClose, invalidFileHandle>;
+
+}  // namespace
+
+bool Win32FileAccess::isDirectory(std::string_view path) {
+  return !path.empty() && PathIsDirectoryW(toWide(path).c_str());
+}
+
+bool Win32FileAccess::exists(std::string_view path) {
+  if (path.empty()) return false;
+  WIN32_FIND_DATAW found{};
+  FindHandle search(FindFirstFileW(toWide(path).c_str(), &found));
+  return static_cast<bool>(search);
+}
+
+void Win32FileAccess::deleteFile(std::string_view path) {
+  if (!path.empty()) DeleteFileW(toWide(path).c_str());
+}
+
+SharedBytes Win32FileAccess::readHead(std::string_view path, std::size_t maxBytes) {
+  return mapFileHead(path, maxBytes);
+}
+
+bool Win32FileAccess::writeFile(std::string_view path, ByteView bytes) {
+  if (path.empty()) return false;
+  FileHandle file(CreateFileW(toWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+    DWORD written = 0;
+    if (!WriteFile(file.get(), bytes.data() + done, want, &written, nullptr) || written == 0) {
+      return false;
+    }
+    done += written;
+  }
+  return true;
+}
+
+}  // namespace tavo
