@@ -1,27 +1,28 @@
 #include "icons/group_fields.h"
 
+#include <optional>
+
 namespace tavo {
 namespace {
 
 constexpr std::int64_t kUnknown = -1;
 
-// The header fields every group shares; nothing for other selectors.
-bool headerField(const ByteReader& group, int selector, std::int64_t& value) {
-    if (selector == 1) value = group.u16(2);
-    if (selector == 2) value = group.u16(4);
-    return selector == 1 || selector == 2;
+// What both readers share: selector 0 stores the group, 1 and 2 read the stored header.
+std::optional<std::int64_t> sharedField(Bytes& stored, ByteView group, int selector) {
+    if (selector == 0) {
+        stored.assign(group.begin(), group.end());
+        return 0;
+    }
+    if (selector == 1) return ByteReader(stored).u16(2);
+    if (selector == 2) return ByteReader(stored).u16(4);
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::int64_t iconGroupField(Bytes& stored, ByteView group, int entry, int selector) {
-    if (selector == 0) {
-        stored.assign(group.begin(), group.end());
-        return 0;
-    }
+    if (auto value = sharedField(stored, group, selector)) return *value;
     ByteReader data(stored);
-    std::int64_t value = 0;
-    if (headerField(data, selector, value)) return value;
     std::uint64_t x = entryOffset(6, entry, 14);
     switch (selector) {
         case 3: return data.u8(x);
@@ -34,13 +35,8 @@ std::int64_t iconGroupField(Bytes& stored, ByteView group, int entry, int select
 }
 
 std::int64_t cursorGroupField(Bytes& stored, ByteView group, int entry, int selector) {
-    if (selector == 0) {
-        stored.assign(group.begin(), group.end());
-        return 0;
-    }
+    if (auto value = sharedField(stored, group, selector)) return *value;
     ByteReader data(stored);
-    std::int64_t value = 0;
-    if (headerField(data, selector, value)) return value;
     std::uint64_t x = entryOffset(6, entry, 14);
     switch (selector) {
         case 3: return data.u16(x);

@@ -35,8 +35,8 @@ IconImages::IconImages(const SectionInfo& info, std::int64_t iconType)
 }
 
 ByteView IconImages::numbered(std::uint16_t number) const {
-    auto found = std::lower_bound(entries_.begin(), entries_.end(), number,
-                                  [](const auto& entry, std::uint16_t n) { return entry.first < n; });
+    auto below = [](const auto& entry, std::uint16_t n) { return entry.first < n; };
+    auto found = std::lower_bound(entries_.begin(), entries_.end(), number, below);
     if (found == entries_.end() || found->first != number) return {};
     return found->second;
 }

@@ -91,7 +91,9 @@ std::int64_t resourceHandle(std::int64_t typeIndex, std::int64_t nameIndex) {
 Bytes dataByHandle(const SectionInfo& info, std::int64_t handle) {
     if (handle <= 100) return {};
     ResourceAnswer answer = resourceAt(info, handle / 10000, handle % 10000, 1);
-    if (answer.kind == ResourceAnswer::Kind::Data) return Bytes(answer.data.begin(), answer.data.end());
+    if (answer.kind == ResourceAnswer::Kind::Data) {
+        return Bytes(answer.data.begin(), answer.data.end());
+    }
     Bytes count;
     appendU32(count, answer.value);
     return count;

@@ -101,7 +101,8 @@ int extract(const std::string& path, const std::string& typeText, const std::str
     }
     Bytes bytes = recordBytes(records[*j - 1]);
     std::ofstream file(out, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) return fail("cannot write " + out);
     return 0;
@@ -112,6 +113,8 @@ int extract(const std::string& path, const std::string& typeText, const std::str
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "list") return list(args[1]);
-    if (args.size() == 5 && args[0] == "extract") return extract(args[1], args[2], args[3], args[4]);
+    if (args.size() == 5 && args[0] == "extract") {
+        return extract(args[1], args[2], args[3], args[4]);
+    }
     return usage();
 }

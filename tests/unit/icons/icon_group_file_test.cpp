@@ -100,7 +100,8 @@ TEST(IconGroupFile, ImagesComeFromTheLastTypeNamedIcon) {
     EXPECT_EQ(test::textOf(ByteView(file).subspan(22)), "named");
 
     PeResourceReader without;
-    ASSERT_TRUE(without.load(shareBytes(buildImage({{TestName{2, u""}, {icon(1, bytesOf("b"))}}}))));
+    Bytes bitmapsOnly = buildImage({{TestName{2, u""}, {icon(1, bytesOf("b"))}}});
+    ASSERT_TRUE(without.load(shareBytes(bitmapsOnly)));
     without.listTypes(names);
     EXPECT_EQ(without.iconGroupFile(groupData(1, {{16, 16, 1, 1}})).size(), 22u);
 }
@@ -144,8 +145,8 @@ Bytes bitmapHeader(std::int32_t width, std::int32_t height, std::uint16_t bits) 
 
 TEST(SingleImageFile, TakesItsSizeFromTheImagesOwnHeader) {
     Bytes bitmap = concat({bitmapHeader(32, 64, 32), filled(100, 1)});
-    Bytes expected = concat({{0, 0, 1, 0, 1, 0, 32, 32, 0x0A, 0, 0, 0, 0, 0, 140, 0, 0, 0, 22, 0, 0, 0},
-                             bitmap});
+    Bytes expected = concat(
+        {{0, 0, 1, 0, 1, 0, 32, 32, 0x0A, 0, 0, 0, 0, 0, 140, 0, 0, 0, 22, 0, 0, 0}, bitmap});
     EXPECT_EQ(singleImageFile(bitmap, ImageKind::Icon), expected);
 
     struct Case {
@@ -156,7 +157,7 @@ TEST(SingleImageFile, TakesItsSizeFromTheImagesOwnHeader) {
     const Bytes png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 0x0D, 'I', 'H', 'D', 'R'};
     for (const Case& c : {Case{png, ImageKind::Icon, 1, 13, 0},
                           Case{bitmapHeader(48, 96, 8), ImageKind::Cursor, 2, 48, 48},
-                          Case{bitmapHeader(300, 600, 8), ImageKind::Icon, 1, 300 & 0xFF, 300 & 0xFF},
+                          Case{bitmapHeader(300, 600, 8), ImageKind::Icon, 1, 44, 44},
                           Case{{}, ImageKind::Icon, 1, 0, 0}}) {
         Bytes file = singleImageFile(c.image, c.kind);
         ASSERT_EQ(file.size(), 22 + c.image.size());

@@ -239,7 +239,9 @@ TEST(PeResourceReader, ListIconGroupsLooksTheGroupTypeUp) {
 // Positions past 9,999 run into the next type, as handles are made: type * 10000 + position.
 TEST(PeResourceReader, RecordsPastPosition9999FollowTheirHandles) {
     std::vector<TestResource> many;
-    for (int j = 1; j <= 10001; ++j) many.push_back({num(static_cast<std::uint16_t>(j)), bytesOf("m")});
+    for (int j = 1; j <= 10001; ++j) {
+        many.push_back({num(static_cast<std::uint16_t>(j)), bytesOf("m")});
+    }
     PeResourceReader reader = loadedReader(buildImage(
         {{num(10), many}, {num(11), {{num(1), bytesOf("next type")}, {num(2), bytesOf("n2")}}}}));
     std::vector<ResourceRecord> records;
@@ -256,7 +258,9 @@ TEST(PeResourceReader, NamesOfOneListingStayWithinTheSection) {
     constexpr int kEntries = 2000;
     std::u16string longName(30000, u'N');
     std::vector<TestResource> entries{{text(longName), bytesOf("d")}};
-    for (int k = 1; k < kEntries; ++k) entries.push_back({num(static_cast<std::uint16_t>(k)), bytesOf("d")});
+    for (int k = 1; k < kEntries; ++k) {
+        entries.push_back({num(static_cast<std::uint16_t>(k)), bytesOf("d")});
+    }
     TestLayout layout;
     Bytes image = buildImage({{num(10), entries}}, layout);
     // Every entry of the name directory (at section offset 24) gets the first entry's string.

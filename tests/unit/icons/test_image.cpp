@@ -43,12 +43,16 @@ private:
         if (name.text.empty()) return name.number;
         std::uint32_t at = strings_;
         put16(out_, at, static_cast<std::uint16_t>(name.text.size()));
-        for (std::size_t k = 0; k < name.text.size(); ++k) put16(out_, at + 2 + 2 * k, name.text[k]);
+        for (std::size_t k = 0; k < name.text.size(); ++k) {
+            put16(out_, at + 2 + 2 * k, name.text[k]);
+        }
         strings_ += align4(2 + 2 * static_cast<std::uint32_t>(name.text.size()));
         return kHighBit | at;
     }
 
-    void directory(std::uint32_t at, const std::vector<std::pair<TestName, std::uint32_t>>& entries) {
+    using Entries = std::vector<std::pair<TestName, std::uint32_t>>;
+
+    void directory(std::uint32_t at, const Entries& entries) {
         std::uint16_t named = 0;
         for (const auto& entry : entries) named += entry.first.text.empty() ? 0 : 1;
         put16(out_, at + 12, named);
@@ -60,7 +64,7 @@ private:
     }
 
     void writeTree() {
-        std::vector<std::pair<TestName, std::uint32_t>> root;
+        Entries root;
         for (std::size_t t = 0; t < types_.size(); ++t) {
             root.push_back({types_[t].name, kHighBit | nameDirs_[t]});
         }
@@ -68,7 +72,7 @@ private:
         std::size_t r = 0;
         std::vector<std::pair<const TestResource*, std::uint32_t>> data;
         for (std::size_t t = 0; t < types_.size(); ++t) {
-            std::vector<std::pair<TestName, std::uint32_t>> names;
+            Entries names;
             for (const TestResource& resource : types_[t].resources) {
                 names.push_back({resource.name, kHighBit | languageDirs_[r]});
                 directory(languageDirs_[r], {{TestName{1033, {}}, dataEntries_[r]}});

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 
 #include "icons/pe_resource_reader.h"
+#include "../icons/test_image.h"
 #include "process.h"
 
 namespace tavo {
@@ -27,23 +27,16 @@ std::vector<IconEntry> entriesOf(const Bytes& ico) {
     for (std::uint16_t i = 0; i < reader.u16(4); ++i) {
         std::size_t entry = 6 + 16 * i;
         ByteView image = reader.run(reader.u32(entry + 12), reader.u32(entry + 8));
-        entries.push_back({reader.u8(entry), reader.u8(entry + 1), Bytes(image.begin(), image.end())});
+        Bytes bytes(image.begin(), image.end());
+        entries.push_back({reader.u8(entry), reader.u8(entry + 1), std::move(bytes)});
     }
     return entries;
-}
-
-Bytes readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    Bytes bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
 }
 
 // Our icon groups of a file, by name; empty when it has none.
 std::map<std::string, Bytes> ourGroups(const fs::path& file) {
     PeResourceReader reader;
-    if (!reader.load(shareBytes(readFile(file)))) return {};
+    if (!reader.load(shareBytes(test::readFile(file.string())))) return {};
     std::vector<std::string> types;
     reader.listTypes(types);
     std::map<std::string, Bytes> groups;
@@ -74,7 +67,7 @@ std::map<std::string, Bytes> wrestoolGroups(const fs::path& file, const fs::path
         name = name.substr(0, name.rfind('_'));
         auto found = byName.find(name);
         if (found == byName.end() || language < found->second.first) {
-            byName[name] = {language, readFile(entry.path())};
+            byName[name] = {language, test::readFile(entry.path().string())};
         }
     }
     std::map<std::string, Bytes> groups;
@@ -88,7 +81,9 @@ std::size_t wrestoolGroupCount(const std::vector<fs::path>& files) {
     for (const fs::path& file : files) command.push_back(file.string());
     std::string listing = test::runProcess(command).output;
     std::size_t count = 0;
-    for (std::size_t at = 0; (at = listing.find("--type=14 ", at)) != std::string::npos; ++at) ++count;
+    for (std::size_t at = listing.find("--type=14 "); at != std::string::npos; ++count) {
+        at = listing.find("--type=14 ", at + 1);
+    }
     return count;
 }
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "icons/pe_resource_reader.h"
+#include "../icons/test_image.h"
 #include "process.h"
 
 namespace tavo {
@@ -19,14 +19,6 @@ test::ProcessResult tavoRes(std::vector<std::string> args) {
     return test::runProcess(args);
 }
 
-Bytes readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    Bytes bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
-}
-
 TEST(TavoRes, ListsTypesAndEntriesInUtf8) {
     test::ProcessResult run = tavoRes({"list", kDll});
     EXPECT_EQ(run.exitCode, 0);
@@ -39,7 +31,7 @@ TEST(TavoRes, ListsTypesAndEntriesInUtf8) {
 
 TEST(TavoRes, ExtractWritesWhatTheListingMakesOfTheEntry) {
     PeResourceReader reader;
-    ASSERT_TRUE(reader.load(shareBytes(readFile(kDll))));
+    ASSERT_TRUE(reader.load(shareBytes(test::readFile(kDll))));
     std::vector<std::string> types;
     reader.listTypes(types);
     fs::path out = fs::temp_directory_path() / ("tavo-res-" + std::to_string(getpid()));
@@ -52,7 +44,8 @@ TEST(TavoRes, ExtractWritesWhatTheListingMakesOfTheEntry) {
         test::ProcessResult run = tavoRes(
             {"extract", kDll, std::to_string(c.type), std::to_string(c.entry), out.string()});
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(readFile(out), recordBytes(records.at(c.entry - 1))) << c.type << " " << c.entry;
+        EXPECT_EQ(test::readFile(out.string()), recordBytes(records.at(c.entry - 1)))
+            << c.type << " " << c.entry;
     }
     fs::remove(out);
 }
