@@ -6,12 +6,16 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "app/shared_state.h"
 #include "catalogue/catalogue_commands.h"
 #include "catalogue/category_store.h"
 #include "platform/win32/shell_actions.h"
 #include "platform/win32/shortcut_files.h"
+#include "status/status_lines.h"
+#include "status/weather_picture.h"
+#include "status/win32/weather_fetch.h"
 #include "ui/ui_button.h"
 #include "ui/ui_edit.h"
 #include "ui/ui_icon_list.h"
@@ -51,7 +55,11 @@ struct Launcher {
   UiMenu& backgroundMenu() { return menus[1]; }
 
   HWND window = nullptr;
+  bool laidOut = false;  // the layout has built every element
   bool closing = false;
+  std::unique_ptr<WeatherFetch> weather;
+  std::optional<WeatherPicture> weatherWaiting;  // arrived before the layout was done
+  std::unique_ptr<StatusTicker> ticker;
   Win32ShortcutFiles files;
   Win32Shell shell;
   std::unique_ptr<EntryGrid> gridEntries;

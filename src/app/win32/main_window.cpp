@@ -11,12 +11,19 @@
 #include "generated/builtin_pictures.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/whole_file.h"
+#include "status/weather_page.h"
+#include "status/win32/local_clock.h"
+#include "status/win32/processor_times.h"
 #include "app/win32/program_icon.h"
 
 namespace tavo {
 namespace {
 
 constexpr int WindowX = 50, WindowY = 50, WindowWidth = 900, WindowHeight = 635;
+constexpr UINT_PTR StatusTimer = 1;
+constexpr UINT StatusTimerPeriodMs = 500;
+// Carries a heap-held WeatherPicture from the weather thread in lParam.
+constexpr UINT WeatherMessage = WM_APP + 0x57;
 
 Launcher* launcherOf(HWND window) {
   return reinterpret_cast<Launcher*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -27,9 +34,52 @@ IconImage builtInDocumentIcon(std::string_view) {
                    DefaultDocumentIcon.size());
 }
 
+// The weather thread hands its picture over by a message to the window; a message that can
+// not be posted takes its picture with it.
+void startWeather(Launcher& l) {
+  HWND window = l.window;
+  l.weather = std::make_unique<WeatherFetch>(
+      std::string(weatherPageUrl()), weatherPictureFolder(l.state.runDirectory),
+      [window](WeatherPicture picture) {
+        auto* handed = new WeatherPicture(std::move(picture));
+        if (!PostMessageW(window, WeatherMessage, 0, reinterpret_cast<LPARAM>(handed))) {
+          delete handed;
+        }
+      });
+}
+
+void placeWeatherPicture(Launcher& l, const WeatherPicture& picture) {
+  RECT r{};
+  GetWindowRect(l.window, &r);
+  const PictureBytes bytes{reinterpret_cast<const std::uint8_t*>(picture.bytes.data()),
+                           picture.bytes.size()};
+  l.weatherPicture.create(l.window, {(r.right - r.left) - 190, 12, 100, 100}, bytes);
+}
+
+void weatherArrived(Launcher& l, std::unique_ptr<WeatherPicture> picture) {
+  if (l.weatherPicture.bound() || l.closing) return;
+  if (l.laidOut) {
+    placeWeatherPicture(l, *picture);
+  } else {
+    l.weatherWaiting = std::move(*picture);
+  }
+}
+
+// Both status lines; a tick before the labels are placed does nothing.
+void statusTick(Launcher& l) {
+  if (!l.timeLabel().bound() || !l.cpuLabel().bound()) return;
+  const StatusLines lines = l.ticker->tick();
+  l.timeLabel().setText(lines.time);
+  l.cpuLabel().setText(lines.cpu);
+}
+
 // The first steps of the window's set-up, then its layout.
 void setUp(Launcher& l) {
   SharedState& s = l.state;
+  l.ticker = std::make_unique<StatusTicker>(localDateTime, systemProcessorTimes);
+  l.ticker->start();
+  SetTimer(l.window, StatusTimer, StatusTimerPeriodMs, nullptr);
+  startWeather(l);
   l.tray = std::make_unique<TrayIcon>(l.window);
   l.gridEntries = std::make_unique<IconGridEntries>(l.iconGrid);
   l.view = std::make_unique<MainCatalogueView>(l);
@@ -42,12 +92,19 @@ void setUp(Launcher& l) {
   s.backgroundPicture = chooseBackground(
       s.backgroundPath, [](std::string_view path) { return readWholeFile(path); });
   buildMainWindow(l);
+  l.laidOut = true;
+  if (l.weatherWaiting) {
+    placeWeatherPicture(l, *l.weatherWaiting);
+    l.weatherWaiting.reset();
+  }
 }
 
 // Ends the launcher: no tray icon is left behind and the message loop ends with code 0.
 void closeProcedure(Launcher& l) {
   if (l.closing) return;
   l.closing = true;
+  if (l.weather) l.weather->cancel();  // the request is dropped, never the thread killed
+  KillTimer(l.window, StatusTimer);
   if (l.tray) l.tray->remove();
   DestroyWindow(l.window);
   PostQuitMessage(0);
@@ -96,6 +153,17 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_WINDOWPOSCHANGED:
       stateChanged(*l);
       break;
+    case WM_TIMER:
+      if (wParam == StatusTimer && l) {
+        statusTick(*l);
+        return 0;
+      }
+      break;
+    case WeatherMessage: {
+      std::unique_ptr<WeatherPicture> picture(reinterpret_cast<WeatherPicture*>(lParam));
+      if (l) weatherArrived(*l, std::move(picture));
+      return 0;
+    }
     case TrayMessage:
       trayEvent(*l, trayEventNumber(lParam));
       return 0;
