@@ -40,15 +40,13 @@ int PeResourceReader::listTypes(std::vector<std::string>& names) {
     return static_cast<int>(section_.typeCount);
 }
 
-int PeResourceReader::listResources(std::int64_t typeIndex,
-                                    std::vector<ResourceRecord>& records) {
+int PeResourceReader::listResources(int typeIndex, std::vector<ResourceRecord>& records) {
     if (!loaded_) return static_cast<int>(records.size());
     records = listRecords(section_, typeNames_, typeIndex, Listing::Resources);
     return static_cast<int>(records.size());
 }
 
-int PeResourceReader::listIconGroups(std::int64_t typeIndex,
-                                     std::vector<ResourceRecord>& records) {
+int PeResourceReader::listIconGroups(int typeIndex, std::vector<ResourceRecord>& records) {
     if (!loaded_) return static_cast<int>(records.size());
     records.clear();
     if (typeIndex == 0) {
@@ -91,8 +89,8 @@ Bytes PeResourceReader::dataByHandle(std::int64_t handle) const {
     return tavo::dataByHandle(section_, handle);
 }
 
-std::string PeResourceReader::typeName(std::int64_t index) const {
-    if (!loaded_ || index < 1 || static_cast<std::uint64_t>(index) > typeNames_.size()) return {};
+std::string PeResourceReader::typeName(int index) const {
+    if (!loaded_ || index < 1 || static_cast<std::size_t>(index) > typeNames_.size()) return {};
     return typeNames_[index - 1];
 }
 

@@ -37,11 +37,11 @@ public:
 
     // The records of every entry of the type at typeIndex, each converted as its type's name
     // says. Nothing loaded: records untouched. Answers the number of records.
-    virtual int listResources(std::int64_t typeIndex, std::vector<ResourceRecord>& records);
+    virtual int listResources(int typeIndex, std::vector<ResourceRecord>& records);
 
     // The records of every icon group of the type at typeIndex (0: the first type named
     // "图标组", after a fresh listTypes; none gives 0), each cut into single-image files.
-    virtual int listIconGroups(std::int64_t typeIndex, std::vector<ResourceRecord>& records);
+    virtual int listIconGroups(int typeIndex, std::vector<ResourceRecord>& records);
 
     virtual std::string stringTableText(ByteView block, int blockNumber) const;
     virtual Bytes bitmapFile(ByteView dib) const;
@@ -54,7 +54,7 @@ public:
     virtual Bytes dataByHandle(std::int64_t handle) const;
 
     // The type name at a 1-based position; empty when nothing is loaded or out of range.
-    virtual std::string typeName(std::int64_t index) const;
+    virtual std::string typeName(int index) const;
 
     ByteView image() const { return image_.bytes; }
     int loaded() const { return loaded_; }

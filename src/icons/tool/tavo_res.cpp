@@ -74,7 +74,7 @@ int list(const std::string& path) {
     const std::vector<std::string>& types = reader.typeNames();
     for (std::size_t t = 1; t <= types.size(); ++t) {
         std::vector<ResourceRecord> records;
-        reader.listResources(static_cast<std::int64_t>(t), records);
+        reader.listResources(static_cast<int>(t), records);
         std::printf("%zu %s (%zu)\n", t, gbToUtf8(types[t - 1]).c_str(), records.size());
         for (std::size_t j = 1; j <= records.size(); ++j) {
             std::size_t size = dataByHandle(reader.sectionInfo(), records[j - 1].handle).size();

@@ -45,7 +45,7 @@ protected:
     std::vector<ResourceRecord> records(const std::string& typeName) {
         std::vector<ResourceRecord> out;
         for (std::size_t t = 1; t <= types.size(); ++t) {
-            if (types[t - 1] == typeName) reader.listResources(static_cast<std::int64_t>(t), out);
+            if (types[t - 1] == typeName) reader.listResources(static_cast<int>(t), out);
         }
         return out;
     }

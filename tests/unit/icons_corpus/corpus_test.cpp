@@ -43,7 +43,7 @@ std::map<std::string, Bytes> ourGroups(const fs::path& file) {
     for (std::size_t t = 1; t <= types.size(); ++t) {
         if (types[t - 1] != "图标组") continue;
         std::vector<ResourceRecord> records;
-        reader.listResources(static_cast<std::int64_t>(t), records);
+        reader.listResources(static_cast<int>(t), records);
         for (const ResourceRecord& record : records) groups[record.name] = recordBytes(record);
     }
     return groups;
