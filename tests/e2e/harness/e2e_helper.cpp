@@ -1,28 +1,102 @@
-// Acts on the launcher's windows from inside Wine, for the end-to-end driver:
-//   tavo-e2e-helper close TITLE   posts a close request to the top-level window with that title
-//   tavo-e2e-helper rect TITLE    prints "x y width height" of its client area on the screen
-// Exit code 0 on success, 2 when no such window exists, 1 on a usage error.
+// Acts on the launcher's windows and files from inside Wine, for the end-to-end driver:
+//   tavo-e2e-helper close TITLE            posts a close request to the window with that title
+//   tavo-e2e-helper rect TITLE             prints "x y width height" of its client area on screen
+//   tavo-e2e-helper state TITLE            prints "visible minimised" as two 0/1 flags
+//   tavo-e2e-helper message TITLE MSG W L  posts a message (numbers in decimal) to the window
+//   tavo-e2e-helper shortcut LNK TARGET    writes a shell link to TARGET
+//   tavo-e2e-helper target LNK             prints the shell link's target
+// Exit code 0 on success, 2 when there is no such window or file, 1 on a usage error.
 #include <windows.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <cstdio>
 #include <cwchar>
+#include <string>
+
+namespace {
+
+int withWindow(const wchar_t* title, int (*action)(HWND, wchar_t**), wchar_t** rest) {
+  HWND window = FindWindowW(nullptr, title);
+  return window == nullptr ? 2 : action(window, rest);
+}
+
+int closeWindow(HWND window, wchar_t**) { return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 2; }
+
+int printRect(HWND window, wchar_t**) {
+  RECT client{};
+  POINT origin{0, 0};
+  if (!GetClientRect(window, &client) || !ClientToScreen(window, &origin)) return 2;
+  std::printf("%ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
+  return 0;
+}
+
+int printState(HWND window, wchar_t**) {
+  std::printf("%d %d\n", IsWindowVisible(window) ? 1 : 0, IsIconic(window) ? 1 : 0);
+  return 0;
+}
+
+int postMessage(HWND window, wchar_t** rest) {
+  const UINT message = static_cast<UINT>(std::wcstoul(rest[0], nullptr, 10));
+  const WPARAM w = std::wcstoull(rest[1], nullptr, 10);
+  const LPARAM l = static_cast<LPARAM>(std::wcstoll(rest[2], nullptr, 10));
+  return PostMessageW(window, message, w, l) ? 0 : 2;
+}
+
+IShellLinkW* newLink() {
+  IShellLinkW* link = nullptr;
+  CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                   reinterpret_cast<void**>(&link));
+  return link;
+}
+
+int writeShortcut(const wchar_t* path, const wchar_t* target) {
+  IShellLinkW* link = newLink();
+  if (link == nullptr) return 2;
+  IPersistFile* file = nullptr;
+  int result = 2;
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+    link->SetPath(target);
+    link->SetShowCmd(SW_SHOW);
+    result = SUCCEEDED(file->Save(path, TRUE)) ? 0 : 2;
+    file->Release();
+  }
+  link->Release();
+  return result;
+}
+
+int printTarget(const wchar_t* path) {
+  IShellLinkW* link = newLink();
+  if (link == nullptr) return 2;
+  IPersistFile* file = nullptr;
+  int result = 2;
+  if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+      SUCCEEDED(file->Load(path, STGM_READ))) {
+    wchar_t target[MAX_PATH] = {};
+    if (link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK) {
+      const int n = WideCharToMultiByte(CP_UTF8, 0, target, -1, nullptr, 0, nullptr, nullptr);
+      std::string utf8(n > 0 ? n - 1 : 0, '\0');
+      WideCharToMultiByte(CP_UTF8, 0, target, -1, utf8.data(), n, nullptr, nullptr);
+      std::printf("%s\n", utf8.c_str());
+      result = 0;
+    }
+  }
+  if (file != nullptr) file->Release();
+  link->Release();
+  return result;
+}
+
+}  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) {
-    std::fputs("usage: tavo-e2e-helper close|rect TITLE\n", stderr);
-    return 1;
-  }
-  HWND window = FindWindowW(nullptr, argv[2]);
-  if (window == nullptr) return 2;
-  if (std::wcscmp(argv[1], L"close") == 0) {
-    return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 2;
-  }
-  if (std::wcscmp(argv[1], L"rect") == 0) {
-    RECT client{};
-    POINT origin{0, 0};
-    if (!GetClientRect(window, &client) || !ClientToScreen(window, &origin)) return 2;
-    std::printf("%ld %ld %ld %ld\n", origin.x, origin.y, client.right, client.bottom);
-    return 0;
-  }
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const std::wstring command = argc > 1 ? argv[1] : L"";
+  if (argc == 3 && command == L"close") return withWindow(argv[2], closeWindow, nullptr);
+  if (argc == 3 && command == L"rect") return withWindow(argv[2], printRect, nullptr);
+  if (argc == 3 && command == L"state") return withWindow(argv[2], printState, nullptr);
+  if (argc == 6 && command == L"message") return withWindow(argv[2], postMessage, argv + 3);
+  if (argc == 4 && command == L"shortcut") return writeShortcut(argv[2], argv[3]);
+  if (argc == 3 && command == L"target") return printTarget(argv[2]);
+  std::fputs("usage: tavo-e2e-helper close|rect|state|message|shortcut|target ...\n", stderr);
   return 1;
 }

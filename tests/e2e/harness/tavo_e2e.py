@@ -75,6 +75,48 @@ class Launcher:
         x, y, w, h = (int(v) for v in r.stdout.split())
         return x, y, w, h
 
+    # -- acting as a user ---------------------------------------------------------------------
+    def origin(self):
+        x, y, _, _ = self.client_rect()
+        return x, y
+
+    def click(self, x, y, button=1):
+        """Moves the pointer onto a point of the client area and clicks."""
+        ox, oy = self.origin()
+        subprocess.run(["xdotool", "mousemove", str(ox + x), str(oy + y)], check=True)
+        time.sleep(0.4)
+        subprocess.run(["xdotool", "click", str(button)], check=True)
+        time.sleep(0.8)
+
+    def move(self, x, y):
+        ox, oy = self.origin()
+        subprocess.run(["xdotool", "mousemove", str(ox + x), str(oy + y)], check=True)
+        time.sleep(0.6)
+
+    def type_text(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+        time.sleep(0.5)
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", *keys], check=True)
+        time.sleep(0.5)
+
+    def window_state(self):
+        """(visible, minimised) of the main window."""
+        r = self.helper_run("state", TITLE)
+        if r.returncode != 0:
+            return None
+        visible, minimised = (v == "1" for v in r.stdout.split())
+        return visible, minimised
+
+    def post(self, message, wparam, lparam):
+        r = self.helper_run("message", TITLE, str(message), str(wparam), str(lparam))
+        assert r.returncode == 0, r
+
+    def make_shortcut(self, lnk_path, target):
+        r = self.helper_run("shortcut", windows_path(lnk_path), target)
+        assert r.returncode == 0, (lnk_path, r)
+
     def screenshot(self, label):
         path = self.shots / f"{self.name}-{label}.png"
         subprocess.run(["import", "-window", "root", str(path)], check=True, timeout=60)
@@ -95,6 +137,27 @@ class Launcher:
             self.process.kill()
             self.process.wait()
         shutil.rmtree(self.run_dir, ignore_errors=True)
+
+
+def wait_for(predicate, timeout=30, step=0.5):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return predicate()
+
+
+def window_names():
+    """Names of the X windows that are mapped now (what a user could see)."""
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."],
+                         capture_output=True, text=True).stdout.split()
+    names = []
+    for wid in out:
+        r = subprocess.run(["xdotool", "getwindowname", wid], capture_output=True, text=True)
+        names.append(r.stdout.strip())
+    return names
 
 
 def pixel(png, x, y):

@@ -1,0 +1,124 @@
+"""The launcher as a user meets it: category folders, entries shown from shortcut files, running
+them, searching, switching tabs, the menus, edit mode with its delete corner, hiding to the
+notification area and closing."""
+import os
+import pathlib
+import sys
+import time
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "harness"))
+import tavo_e2e as e2e  # noqa: E402
+
+SYSTEM32 = "C:\\windows\\system32\\"
+TRAY_MESSAGE = 0x8000 + 0x54  # WM_APP + 0x54
+WM_LBUTTONUP, WM_LBUTTONDBLCLK = 0x0202, 0x0203
+
+
+def cell_centre(index):
+    column, row = (index - 1) % 9, (index - 1) // 9
+    return 18 + 10 + 90 * column + 40, 155 + 10 + 90 * row + 40
+
+
+def delete_corner(index):
+    x, y = cell_centre(index)
+    return x + 40 - 12, y - 40 + 12
+
+
+def tab_button(category):
+    return 30 + 141 * (category - 1) + 63, 66
+
+
+def item_menu_entry(pointer, position):
+    """A menu opened at the pointer: 8 pixels of margin, then 22 pixels an item."""
+    return pointer[0] + 30, pointer[1] + 8 + 22 * (position - 1) + 11
+
+
+class LauncherTest(unittest.TestCase):
+    def launcher(self, name):
+        app = e2e.Launcher(os.environ["TAVO_EXE"], os.environ["TAVO_E2E_HELPER"],
+                           os.environ["TAVO_SHOTS"], name)
+        self.addCleanup(app.cleanup)
+        return app
+
+    def test_fresh_run_directory_creates_the_first_category_only(self):
+        app = self.launcher("fresh")
+        app.start()
+        app.screenshot("empty-grid")
+        self.assertTrue((app.run_dir / "常用").is_dir())
+        self.assertFalse((app.run_dir / "游戏").exists())
+        self.assertEqual(app.close(), 0)
+
+    def test_entries_run_search_switch_and_delete(self):
+        app = self.launcher("entries")
+        common = app.run_dir / "常用"
+        common.mkdir()
+        app.make_shortcut(common / "记事本.lnk", SYSTEM32 + "notepad.exe")
+        app.make_shortcut(common / "配置.lnk", "C:\\windows\\win.ini")
+        app.make_shortcut(common / "注册表.lnk", "C:\\windows\\regedit.exe")
+        app.start()
+        app.screenshot("entries")
+
+        # The search matches shortcut targets; the grid then holds the matches only.
+        app.click(300, 127)
+        app.key("ctrl+a")
+        app.type_text("win.ini")
+        app.click(830, 127)
+        app.screenshot("searched")
+
+        # Edit mode from the item menu, then the delete corner removes the pointed entry.
+        pointer = cell_centre(1)
+        app.click(*pointer, button=3)
+        app.screenshot("item-menu")
+        app.click(*item_menu_entry(pointer, 5))
+        app.move(*cell_centre(1))
+        app.click(*delete_corner(1))
+        app.screenshot("deleted")
+        remaining = sorted(p.name for p in common.iterdir())
+        self.assertEqual(remaining, ["注册表.lnk", "记事本.lnk"])
+
+        # Refreshed from the background menu, the grid shows the two that are left; a click on
+        # the first starts its program (keyboard focus may leave the launcher after this).
+        app.click(400, 500, button=3)
+        app.click(*item_menu_entry((400, 500), 3))
+        app.move(*cell_centre(2))
+
+        # A click on an entry starts its program.
+        before = set(e2e.window_names())
+        app.click(*cell_centre(1))
+        opened = e2e.wait_for(lambda: set(e2e.window_names()) - before - {""}, timeout=40)
+        self.assertTrue(opened, "no program window appeared")
+        app.screenshot("program-started")
+        for name in opened:
+            app.helper_run("close", name)
+        self.assertTrue(e2e.wait_for(lambda: not (set(e2e.window_names()) & opened)),
+                        "the started program did not close")
+
+        # Switching to another tab loads (and so creates) its folder.
+        app.click(*tab_button(2))
+        self.assertTrue(e2e.wait_for(lambda: (app.run_dir / "游戏").is_dir(), timeout=10))
+        app.click(400, 500, button=3)
+        app.screenshot("background-menu")
+        app.key("Escape")
+        self.assertEqual(app.close(), 0)
+
+    def test_minimise_hides_to_the_tray_and_a_left_click_brings_it_back_centred(self):
+        app = self.launcher("tray")
+        app.start()
+        _, _, width, _ = app.client_rect()
+        app.click(width - 65, 16)  # the minimise caption button
+        self.assertEqual(e2e.wait_for(lambda: app.window_state() == (False, True)), True)
+        app.post(TRAY_MESSAGE, 1, WM_LBUTTONDBLCLK)  # a double click does nothing
+        time.sleep(1)
+        self.assertEqual(app.window_state(), (False, True))
+        app.post(TRAY_MESSAGE, 1, WM_LBUTTONUP)
+        self.assertEqual(e2e.wait_for(lambda: app.window_state() == (True, False)), True)
+        x, y, w, h = app.client_rect()
+        self.assertLessEqual(abs(x - (1280 - w) // 2), 2)
+        self.assertLessEqual(abs(y - (1024 - h) // 2), 2)
+        app.screenshot("restored")
+        self.assertEqual(app.close(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
