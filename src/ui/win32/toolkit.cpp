@@ -141,7 +141,9 @@ HWND createDialogWindow(const DialogWindowOptions& options) {
   return window;
 }
 
-void runModalLoop(HWND window) {
+void runModalLoop(HWND window) { runModalLoop(window, [](const MSG&) { return false; }); }
+
+void runModalLoop(HWND window, const std::function<bool(const MSG&)>& drop) {
   MSG message;
   while (IsWindow(window)) {
     BOOL got = GetMessageW(&message, nullptr, 0, 0);
@@ -150,6 +152,7 @@ void runModalLoop(HWND window) {
       PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
+    if (drop(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

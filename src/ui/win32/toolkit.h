@@ -2,6 +2,7 @@
 // Initialising the toolkit, its window class, dialog windows and the modal loop.
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,8 @@ HWND createDialogWindow(const DialogWindowOptions& options);
 // Fetches, translates and dispatches every message of the thread, for all its windows, until
 // `window` no longer exists. A quit message is put back for the outer loop and ends this one.
 void runModalLoop(HWND window);
+// The same, passing over the messages `drop` picks.
+void runModalLoop(HWND window, const std::function<bool(const MSG&)>& drop);
 
 // Waits `milliseconds` while dispatching the thread's messages; false when a quit message came.
 bool waitDispatching(int milliseconds);

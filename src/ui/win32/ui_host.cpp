@@ -69,6 +69,9 @@ bool UiHost::bind(HWND window, const HostOptions& options) {
   captionStyle_ = resolveCaptionStyle(
       options.captionStyle, {(style & WS_MAXIMIZEBOX) != 0, (style & WS_MINIMIZEBOX) != 0});
   resizable_ = options.resizable.value_or((style & WS_THICKFRAME) != 0);
+  // The host handles the frame messages from the start, so the style change below already
+  // gives the whole window to the client area.
+  SetWindowSubclass(window, subclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
   applyStyles(options);
 
   background_.reset();
@@ -81,10 +84,8 @@ bool UiHost::bind(HWND window, const HostOptions& options) {
     backgroundColour_ = options.backgroundColour.value_or(background_ ? averageColour(*background_)
                                                                       : 0xFFFFFFFF);
   }
-  tree_->setClientSize(clientSizeOf(window));
-  SetWindowSubclass(window, subclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
   createTooltip();
-  onSize();
+  layOut();
   return true;
 }
 
@@ -146,8 +147,13 @@ void UiHost::setBackgroundPicture(PictureBytes picture) {
 
 void UiHost::onSize() {
   Size size = clientSizeOf(window_);
-  if (size.width <= 0 || size.height <= 0) return;  // minimised
   if (surface_.valid() && size.width == surface_.size().width && size.height == surface_.size().height) return;
+  layOut();
+}
+
+void UiHost::layOut() {
+  Size size = clientSizeOf(window_);
+  if (size.width <= 0 || size.height <= 0) return;  // minimised
   tree_->setClientSize(size);
   surface_.resize(size);
   buildCaptionButtons();

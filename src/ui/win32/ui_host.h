@@ -97,6 +97,8 @@ class UiHost {
   void schedulePaint();
   void updateTimer();
   void onSize();
+  // Surface, caption buttons and background for the window's current size.
+  void layOut();
   void onClose();
   void onCaptionButton(unsigned kind);
   void createTooltip();

@@ -58,18 +58,7 @@ bool dropForBox(HWND box, const MSG& message) {
 }
 
 void runBoxLoop(HWND box) {
-  MSG message;
-  while (IsWindow(box)) {
-    BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got == -1) return;
-    if (got == 0) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return;
-    }
-    if (dropForBox(box, message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  runModalLoop(box, [box](const MSG& message) { return dropForBox(box, message); });
 }
 
 int UiMessageBox::show(const MessageBoxOptions& options) {
