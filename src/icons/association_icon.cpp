@@ -15,7 +15,9 @@ std::string lowerExtension(std::string_view path) { return lowerLetters(extensio
 
 // The association's value: the class's "DefaultIcon", or its open command.
 std::string associationValue(ClassesRegistry& registry, std::string_view fileExtension) {
-    std::string classKey = registry.defaultValue("." + std::string(fileExtension) + "\\");
+    std::string extensionKey = ".";
+    extensionKey.append(fileExtension).append("\\");
+    std::string classKey = registry.defaultValue(extensionKey);
     std::string value = registry.defaultValue(classKey + "\\DefaultIcon\\");
     if (value.empty()) value = registry.defaultValue(classKey + "\\shell\\open\\command\\");
     return value;

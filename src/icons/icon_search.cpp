@@ -32,8 +32,8 @@ SharedBytes IconSearch::extract(std::string_view file, std::int64_t position) {
     // Read back only what this extraction wrote: a file left over from elsewhere is no answer.
     if (!extractIconGroupToFile(services_.files, file, position, tempIconFile_)) return {};
     // A copy, not a view: the file is deleted before the search ends.
-    ByteView written = readFileHead(tempIconFile_).bytes;
-    return shareBytes(Bytes(written.begin(), written.end()));
+    SharedBytes written = readFileHead(tempIconFile_);
+    return shareBytes(Bytes(written.bytes.begin(), written.bytes.end()));
 }
 
 bool IconSearch::loadHead(std::string_view path) { return reader_.load(readFileHead(path)); }

@@ -77,7 +77,8 @@ TEST(IconGroupAt, MissingImagesAreLeftOutAndRepeatedOnesBounded) {
         test::put32(many, 6 + 14 * j + 8, 20000);
         test::put16(many, 6 + 14 * j + 12, 1);
     }
-    std::vector<test::TestType> types{{{3, {}}, {{{1, {}}, big}}}, {{14, {}}, {{{1, {}}, many}}}};
+    std::vector<test::TestType> types{test::numberedType(3, {test::numberedResource(1, big)}),
+                                      test::numberedType(14, {test::numberedResource(1, many)})};
     Bytes repeated = test::buildImage(types);
     Bytes file = iconGroupAt(shareBytes(repeated), 1);
     EXPECT_GE(entriesOf(file).size(), 1u);

@@ -2,6 +2,20 @@
 
 namespace tavo::test {
 
+TestResource numberedResource(std::uint16_t number, Bytes data) {
+    TestResource resource;
+    resource.name.number = number;
+    resource.data = std::move(data);
+    return resource;
+}
+
+TestType numberedType(std::uint16_t number, std::vector<TestResource> resources) {
+    TestType type;
+    type.name.number = number;
+    type.resources = std::move(resources);
+    return type;
+}
+
 Bytes bitmapImage(std::uint32_t size, std::uint16_t bits, std::uint8_t fill) {
     Bytes image;
     put32(image, 0, 40);
@@ -40,8 +54,8 @@ Bytes iconFile(const std::vector<TestIcon>& icons, std::uint16_t type) {
 
 Bytes peWithGroups(const std::vector<TestGroup>& groups, const std::vector<TestType>& otherTypes,
                    const TestLayout& layout) {
-    TestType icons{{3, {}}, {}};
-    TestType groupType{{14, {}}, {}};
+    TestType icons = numberedType(3, {});
+    TestType groupType = numberedType(14, {});
     for (const TestGroup& group : groups) {
         Bytes data;
         put16(data, 2, 1);
@@ -57,7 +71,7 @@ Bytes peWithGroups(const std::vector<TestGroup>& groups, const std::vector<TestT
             put16(data, at + 6, image.bitCount);
             put32(data, at + 8, static_cast<std::uint32_t>(image.image.size()));
             put16(data, at + 12, number);
-            icons.resources.push_back({{number, {}}, image.image});
+            icons.resources.push_back(numberedResource(number, image.image));
         }
         groupType.resources.push_back({group.name, data});
     }

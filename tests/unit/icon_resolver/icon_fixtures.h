@@ -8,6 +8,10 @@
 
 namespace tavo::test {
 
+// A numbered resource, and a numbered type holding resources.
+TestResource numberedResource(std::uint16_t number, Bytes data);
+TestType numberedType(std::uint16_t number, std::vector<TestResource> resources);
+
 // An icon image with a 40-byte bitmap header (width, twice the height for the mask, planes 1,
 // bits) followed by filler bytes, so that images of one file differ.
 Bytes bitmapImage(std::uint32_t size, std::uint16_t bits, std::uint8_t fill);

@@ -62,7 +62,7 @@ protected:
         platform.addFile(kShell32, markedGroups(kShellGroups, far));
         platform.addFile(kIcons, markedGroups(5));
         for (const char* type : {"exe", "ico", "cur"}) {
-            platform.setRegistry("." + std::string(type) + "\\", std::string(type) + "file");
+            platform.setRegistry(std::string(".") + type + "\\", std::string(type) + "file");
             platform.setRegistry(std::string(type) + "file\\DefaultIcon\\", "%1");
         }
         platform.setRegistry(".tav\\", "tavfile");
@@ -109,7 +109,7 @@ TEST_F(Resolver, ExecutablesGiveTheirFirstGroupOrTheProgramIcon) {
     platform.addFile("C:\\apps\\tool.exe", program());
     EXPECT_EQ(whatIs(resolver.resolve("C:\\apps\\tool.exe")), mark(1));  // the 32/32 image
 
-    Bytes noGroups = test::buildImage({{{16, {}}, {{{1, {}}, {1, 2, 3}}}}});
+    Bytes noGroups = test::buildImage({test::numberedType(16, {test::numberedResource(1, {1, 2, 3})})});
     platform.addFile("C:\\apps\\bare.exe", noGroups);
     EXPECT_EQ(whatIs(resolver.resolve("C:\\apps\\bare.exe")), "program");
     // Begins with "MZ" but is not named as an extraction source: nothing can be extracted.

@@ -64,10 +64,12 @@ void MemoryPlatform::deleteFile(std::string_view path) { files_.erase(key(path))
 SharedBytes MemoryPlatform::readHead(std::string_view path, std::size_t maxBytes) {
     auto found = files_.find(key(path));
     if (found == files_.end()) return {};
-    ByteView bytes(*found->second);
-    bytes = bytes.first(std::min(bytes.size(), maxBytes));
-    largestRead = std::max(largestRead, bytes.size());
-    return {found->second, bytes};
+    const Bytes& file = *found->second;
+    std::size_t length = std::min(file.size(), maxBytes);
+    largestRead = std::max(largestRead, length);
+    // A copy that lives only as long as its holders, as a file mapping's view does: a view kept
+    // past its holder reads freed memory, which the sanitizer reports.
+    return shareBytes(Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(length)));
 }
 
 bool MemoryPlatform::writeFile(std::string_view path, ByteView bytes) {

@@ -1,0 +1,183 @@
+// The icon resolver over the real services under Wine: the prefix's registry and executables,
+// shell32.dll for folders and drives, desktop.ini folders, icon and cursor files made here.
+// After every call the temporary icon file is gone.
+#include <gtest/gtest.h>
+
+#include "../../unit/icon_resolver/icon_fixtures.h"
+#include "generated/builtin_pictures.h"
+#include "icons/icon_resolver.h"
+#include "platform/win32/icon_platform.h"
+#include "platform/win32/wide_text.h"
+#include "system_icons.h"
+#include "test_places.h"
+
+namespace tavo {
+namespace {
+
+using test::icon;
+using test::TestIcon;
+
+const std::string kId = std::to_string(GetCurrentProcessId());
+const std::string kSystem = "C:\\windows\\system32\\";
+const std::string kShell32 = kSystem + "shell32.dll";
+
+IconImage builtIn(std::span<const std::uint8_t> picture) {
+  return IconImage(picture.begin(), picture.end());
+}
+
+Bytes imageOf(const IconImage& icon) { return Bytes(icon.begin() + 22, icon.end()); }
+ByteView bytesOf(const IconImage& icon) {
+  return ByteView(reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size());
+}
+
+class WinResolver : public testing::Test {
+ protected:
+  IconImage resolve(const std::string& path) {
+    IconImage icon = resolver.resolve(path);
+    EXPECT_FALSE(platform.files.exists(resolver.tempIconFile())) << "temporary file left by " << path;
+    return icon;
+  }
+
+  Win32IconPlatform platform;
+  int pauses = 0;
+  IconResolver resolver{platform.services([this] { ++pauses; })};
+  test::TestFolder folder{"tavo-resolver"};
+  test::TestClasses classes;
+};
+
+TEST_F(WinResolver, PrefixExecutablesShowThe48PixelImageOfTheirFirstGroup) {
+  int compared = 0;
+  for (const char* name : {"notepad.exe", "winemine.exe", "cmd.exe", "winecfg.exe", "taskmgr.exe",
+                           "winefile.exe", "winhlp32.exe", "iexplore.exe", "msiexec.exe"}) {
+    const std::string path = kSystem + name;
+    test::SystemIcons system(path);
+    ASSERT_GT(system.groupCount(), 0u) << name;
+    IconImage icon = resolve(path);
+    Bytes expected = system.image48x32(1);
+    if (expected.empty()) continue;
+    EXPECT_EQ(imageOf(icon), expected) << name;
+    EXPECT_EQ(bytesOf(icon)[6], 48) << name;
+    EXPECT_EQ(ByteReader(bytesOf(icon)).u16(12), 32) << name;
+    EXPECT_EQ(test::systemIconSize(imageOf(icon)), 48) << name;
+    ++compared;
+  }
+  EXPECT_GE(compared, 5);
+}
+
+TEST_F(WinResolver, TheExeFileClassOfThePrefixLeadsToTheFileItself) {
+  // The prefix has the class "exefile" ("%1") but no ".exe" key; an extension of our own is
+  // given that class. The path holds characters beyond GBK.
+  const std::string extension = "t" + kId + "exe";
+  ASSERT_TRUE(classes.set("." + extension, "exefile"));
+  const std::string copy = folder / ("记事本 𠀀." + extension);
+  ASSERT_TRUE(CopyFileW(toWide(kSystem + "notepad.exe").c_str(), toWide(copy).c_str(), FALSE));
+  EXPECT_EQ(imageOf(resolve(copy)), test::SystemIcons(kSystem + "notepad.exe").image48x32(1));
+  // Padded with ASCII and full-width spaces, it is the same path.
+  EXPECT_EQ(imageOf(resolve(" \xA1\xA1 " + copy + " \xA1\xA1")),
+            test::SystemIcons(kSystem + "notepad.exe").image48x32(1));
+}
+
+TEST_F(WinResolver, FoldersAndDrivesShowShell32Icons) {
+  test::SystemIcons shell32(kShell32);
+  ASSERT_GE(shell32.groupCount(), 127u);
+  EXPECT_EQ(imageOf(resolve("C:\\")), shell32.image48x32(80));
+  EXPECT_EQ(imageOf(resolve(folder.path())), shell32.image48x32(127));
+  EXPECT_EQ(imageOf(resolve(folder.path() + "\\")), shell32.image48x32(127));
+}
+
+TEST_F(WinResolver, DesktopIniNamesAFolderIcon) {
+  Bytes marked = test::bitmapImage(48, 32, 0x42);
+  Bytes icoFile = test::iconFile({icon(16, 32), TestIcon{48, 48, 1, 32, marked}});
+  test::SystemIcons shell32(kShell32);
+  struct Case {
+    const char* folder;
+    std::u16string ini;  // written as UTF-16, as the shell writes it
+    Bytes shown;
+  };
+  for (const Case& c : {
+           Case{"relative", u"IconResource=.\\图标.ico,0", marked},
+           Case{"bare", u"IconFile=图标.ico\r\nIconIndex=0", marked},
+           Case{"system", u"IconResource=%SystemRoot%\\system32\\shell32.dll,3",
+                shell32.image48x32(4)},
+           Case{"gone", u"IconResource=C:\\gone\\gone.dll,4", shell32.image48x32(5)},
+       }) {
+    folder.makeFolder(c.folder);
+    const std::string place = folder / c.folder;
+    test::writeFileBytes(place + "\\图标.ico", icoFile);
+    std::u16string ini = u"\xFEFF[.ShellClassInfo]\r\n" + c.ini + u"\r\n";
+    test::writeFileText(place + "\\desktop.ini",
+                        std::string_view(reinterpret_cast<const char*>(ini.data()), 2 * ini.size()));
+    EXPECT_EQ(imageOf(resolve(place)), c.shown) << c.folder;
+  }
+}
+
+TEST_F(WinResolver, AssociationsWithIndexesReachGroupsBeyondTheHead) {
+  // A class registered here: its icon is named by resource number in shell32.dll, whose groups
+  // lie beyond the first 5 MiB, with the expandable string the registry keeps.
+  test::SystemIcons shell32(kShell32);
+  std::size_t position = 0;
+  for (std::size_t p = shell32.groupCount(); p >= 1 && position == 0; --p) {
+    if (shell32.groupNumber(p) != 0 && !shell32.image48x32(p).empty()) position = p;
+  }
+  ASSERT_NE(position, 0u);
+  const std::string name = "Tavo.Test" + kId;
+  ASSERT_TRUE(classes.set(".t" + kId + "doc", name));
+  ASSERT_TRUE(classes.set(name + "\\DefaultIcon",
+              "%SystemRoot%\\system32\\shell32.dll,-" + std::to_string(shell32.groupNumber(position)),
+              REG_EXPAND_SZ));
+  const std::string document = folder / ("a.t" + kId + "doc");
+  test::writeFileText(document, "text");
+  EXPECT_EQ(imageOf(resolve(document)), shell32.image48x32(position));
+
+  // The prefix's own text class opens with a quoted program: nothing found, the document icon.
+  ASSERT_TRUE(classes.set(".t" + kId + "txt", "txtfile"));
+  const std::string text = folder / ("b.t" + kId + "txt");
+  test::writeFileText(text, "text");
+  EXPECT_EQ(resolve(text), builtIn(DefaultDocumentIcon));
+}
+
+TEST_F(WinResolver, IconAndCursorFilesAreSplitAndChosenFrom) {
+  // Associated as Windows associates them: the file itself is its icon.
+  ASSERT_TRUE(classes.set(".ico", "Tavo.Test" + kId + ".icofile"));
+  ASSERT_TRUE(classes.set(".cur", "Tavo.Test" + kId + ".icofile"));
+  ASSERT_TRUE(classes.set("Tavo.Test" + kId + ".icofile\\DefaultIcon", "%1"));
+  Bytes marked = test::bitmapImage(48, 32, 0x37);
+  test::writeFileBytes(folder / "many.ico",
+                       test::iconFile({icon(16, 32), icon(32, 32), icon(48, 8),
+                                       TestIcon{48, 48, 1, 32, marked}}));
+  EXPECT_EQ(imageOf(resolve(folder / "many.ico")), marked);
+  Bytes arrow = test::bitmapImage(32, 1, 0x11);
+  test::writeFileBytes(folder / "arrow.cur",
+                       test::iconFile({TestIcon{32, 32, 4, 9, arrow},
+                                       TestIcon{48, 48, 24, 7, test::bitmapImage(48, 1, 2)}},
+                                      2));
+  IconImage cursor = resolve(folder / "arrow.cur");
+  EXPECT_EQ(imageOf(cursor), arrow);
+  EXPECT_EQ(ByteReader(bytesOf(cursor)).u16(2), 1);
+  EXPECT_EQ(ByteReader(bytesOf(cursor)).u16(10), 4);  // the hot spot, kept
+}
+
+TEST_F(WinResolver, TheBuiltInIconsStandInWhenNothingIsFound) {
+  test::writeFileText(folder / "three.ico", "abc");
+  test::writeFileText(folder / "notes.txt", "no association in the prefix");
+  Bytes noGroups{'M', 'Z'};
+  noGroups.resize(4096);
+  test::writeFileBytes(folder / "tool.exe", noGroups);
+  CopyFileW(toWide(kSystem + "notepad.exe").c_str(), toWide(folder / "tool.bin").c_str(), FALSE);
+  EXPECT_EQ(resolve(folder / "three.ico"), builtIn(DefaultDocumentIcon));
+  EXPECT_EQ(resolve(folder / "notes.txt"), builtIn(DefaultDocumentIcon));
+  EXPECT_EQ(resolve(""), builtIn(DefaultDocumentIcon));
+  EXPECT_EQ(resolve(folder / "missing.exe"), builtIn(DefaultDocumentIcon));
+  EXPECT_EQ(resolve(folder / "tool.exe"), builtIn(DefaultProgramIcon));
+  EXPECT_EQ(resolve(folder / "tool.bin"), builtIn(DefaultProgramIcon));
+}
+
+TEST_F(WinResolver, EachRunningLauncherHasItsOwnTemporaryFile) {
+  wchar_t temp[MAX_PATH];
+  DWORD length = GetEnvironmentVariableW(L"Temp", temp, MAX_PATH);
+  ASSERT_GT(length, 0u);
+  EXPECT_EQ(resolver.tempIconFile(), fromWide(temp) + "\\temp-" + kId + ".ico");
+}
+
+}  // namespace
+}  // namespace tavo

@@ -1,0 +1,103 @@
+// The Win32 services behind the icon resolver, against the Wine prefix's registry, files and
+// environment.
+#include <gtest/gtest.h>
+
+#include "platform/win32/icon_platform.h"
+#include "platform/win32/wide_text.h"
+#include "test_places.h"
+
+namespace tavo {
+namespace {
+
+using test::TestClasses;
+using test::TestFolder;
+
+const std::string kId = std::to_string(GetCurrentProcessId());
+
+TEST(ClassesRegistry, ReadsDefaultValuesOfThePrefixAndOfClassesRegisteredHere) {
+  Win32ClassesRegistry registry;
+  EXPECT_EQ(registry.defaultValue("exefile\\DefaultIcon\\"), "%1");
+  EXPECT_EQ(registry.defaultValue("txtfile\\shell\\open\\command\\"),
+            "\"C:\\windows\\system32\\notepad.exe\" \"%1\"");
+  EXPECT_EQ(registry.defaultValue("exefile\\NoSuchKey\\"), "");
+  EXPECT_EQ(registry.defaultValue("\\DefaultIcon\\"), "");  // the class of an unknown extension
+
+  TestClasses classes;
+  const std::string name = "Tavo.Test" + kId;
+  ASSERT_TRUE(classes.set(".t" + kId + "doc", name));
+  ASSERT_TRUE(classes.set(name + "\\DefaultIcon", "%SystemRoot%\\system32\\shell32.dll,-4", REG_EXPAND_SZ));
+  ASSERT_TRUE(classes.set(name + "\\图标", "图标 𠀀", REG_SZ));
+  ASSERT_TRUE(classes.set(name + "\\Binary", "abc", REG_BINARY));
+  EXPECT_EQ(registry.defaultValue(".t" + kId + "doc\\"), name);
+  EXPECT_EQ(registry.defaultValue(name + "\\DefaultIcon\\"),
+            "C:\\windows\\system32\\shell32.dll,-4");
+  EXPECT_EQ(registry.defaultValue(name + "\\图标\\"), "图标 𠀀");
+  EXPECT_EQ(registry.defaultValue(name + "\\Binary\\"), "");
+  EXPECT_EQ(registry.defaultValue(name + "\\"), "");  // a key without a default value
+}
+
+TEST(ProfileFiles, ReadsAnsiAndUtf16DesktopIniFiles) {
+  TestFolder folder("tavo-profiles");
+  Win32ProfileFiles profiles;
+  // The shell writes desktop.ini as UTF-16 with a byte-order mark.
+  std::u16string wide = u"\xFEFF[.ShellClassInfo]\r\nIconResource=C:\\图标\\𠀀.ico,-3\r\n";
+  test::writeFileText(folder / "wide.ini",
+                      std::string_view(reinterpret_cast<const char*>(wide.data()), 2 * wide.size()));
+  test::writeFileText(folder / "gbk.ini", "[.ShellClassInfo]\r\nIconFile=图标.ico\r\nIconIndex=2\r\n");
+  EXPECT_EQ(profiles.value(folder / "wide.ini", ".ShellClassInfo", "IconResource"),
+            "C:\\图标\\𠀀.ico,-3");
+  EXPECT_EQ(profiles.value(folder / "gbk.ini", ".ShellClassInfo", "IconFile"), "图标.ico");
+  EXPECT_EQ(profiles.value(folder / "gbk.ini", ".shellclassinfo", "iconindex"), "2");
+  EXPECT_EQ(profiles.value(folder / "gbk.ini", ".ShellClassInfo", "IconResource"), "");
+  EXPECT_EQ(profiles.value(folder / "missing.ini", ".ShellClassInfo", "IconFile"), "");
+
+  std::string longValue(3000, 'x');
+  test::writeFileText(folder / "long.ini", "[s]\r\nk=" + longValue + "\r\n");
+  EXPECT_EQ(profiles.value(folder / "long.ini", "s", "k"), longValue);
+}
+
+TEST(ProcessEnvironment, ReadsVariablesOfAnyLength) {
+  Win32ProcessEnvironment environment;
+  EXPECT_EQ(environment.variable("SYSTEMROOT"), "C:\\windows");
+  EXPECT_EQ(environment.variable("TAVO_NO_SUCH_VARIABLE"), "");
+  std::string longValue(1000, 'v');
+  SetEnvironmentVariableW(L"TAVO_TEST_LONG", toWide(longValue + "图标").c_str());
+  EXPECT_EQ(environment.variable("TAVO_TEST_LONG"), longValue + "图标");
+  SetEnvironmentVariableW(L"TAVO_TEST_LONG", nullptr);
+  EXPECT_EQ(environment.processId(), GetCurrentProcessId());
+}
+
+TEST(FileAccess, AnswersAsTheSystemsFileSearchAndFolderTestDo) {
+  TestFolder folder("tavo-files");
+  Win32FileAccess files;
+  const std::string file = folder / "图标 𠀀.bin";
+  ASSERT_TRUE(files.writeFile(file, Bytes{'M', 'Z', 1, 2, 3, 4, 5}));
+  EXPECT_TRUE(files.exists(file));
+  EXPECT_TRUE(files.exists(folder.path()));
+  EXPECT_FALSE(files.exists(folder.path() + "\\"));
+  EXPECT_FALSE(files.exists(""));
+  EXPECT_FALSE(files.exists(folder / "missing.bin"));
+  EXPECT_TRUE(files.isDirectory(folder.path()));
+  EXPECT_TRUE(files.isDirectory(folder.path() + "\\"));
+  EXPECT_TRUE(files.isDirectory("C:\\"));
+  EXPECT_FALSE(files.isDirectory(file));
+  EXPECT_FALSE(files.isDirectory(""));
+
+  SharedBytes head = files.readHead(file, 4);
+  EXPECT_EQ(Bytes(head.bytes.begin(), head.bytes.end()), (Bytes{'M', 'Z', 1, 2}));
+  EXPECT_EQ(files.readHead(file, 1 << 20).bytes.size(), 7u);
+  EXPECT_TRUE(files.readHead(folder.path(), 1 << 20).bytes.empty());
+  EXPECT_TRUE(files.readHead(folder / "missing.bin", 1 << 20).bytes.empty());
+  head = {};
+
+  ASSERT_TRUE(files.writeFile(folder / "empty.bin", {}));
+  EXPECT_TRUE(files.readHead(folder / "empty.bin", 1 << 20).bytes.empty());
+  EXPECT_FALSE(files.writeFile(folder / "no\\such\\folder.bin", Bytes{1}));
+
+  files.deleteFile(file);
+  EXPECT_FALSE(files.exists(file));
+  files.deleteFile(file);  // already gone: no error
+}
+
+}  // namespace
+}  // namespace tavo
