@@ -29,8 +29,6 @@ std::size_t findMarker(std::string_view text, std::string_view marker, std::size
 
 }  // namespace
 
-std::string_view weatherPageUrl() { return TAVO_WEATHER_URL; }
-
 std::string todayBlock(std::string_view utf8Page) {
   const std::size_t start = findMarker(utf8Page, TodayStart, 0);
   if (start == std::string_view::npos) return {};

@@ -5,9 +5,6 @@
 
 namespace tavo {
 
-// The page the weather is read from (a build setting).
-std::string_view weatherPageUrl();
-
 // Today's block of the page, as UTF-8 bytes: the text between "<li class='dn on'
 // data-dn='todayT'>" and the first "<div class="slid"></div>" after it, letter case ignored;
 // empty when either is missing.
