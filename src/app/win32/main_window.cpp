@@ -3,6 +3,7 @@
 #include "app/background_choice.h"
 #include "app/run_directory.h"
 #include "app/tray_text.h"
+#include "app/win32/icon_lookup.h"
 #include "app/win32/launcher.h"
 #include "app/win32/main_catalogue_view.h"
 #include "app/win32/main_layout.h"
@@ -28,11 +29,6 @@ constexpr UINT WeatherMessage = WM_APP + 0x57;
 
 Launcher* launcherOf(HWND window) {
   return reinterpret_cast<Launcher*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
-
-IconImage builtInDocumentIcon(std::string_view) {
-  return IconImage(reinterpret_cast<const char*>(DefaultDocumentIcon.data()),
-                   DefaultDocumentIcon.size());
 }
 
 // The weather thread hands its picture over by a message to the window; a message that can
@@ -85,7 +81,7 @@ void setUp(Launcher& l) {
   l.gridEntries = std::make_unique<IconGridEntries>(l.iconGrid);
   l.view = std::make_unique<MainCatalogueView>(l);
   l.store = std::make_unique<CategoryStore>(s.runDirectory, s.launcher.currentCategory, l.files,
-                                            *l.gridEntries, builtInDocumentIcon);
+                                            *l.gridEntries, makeIconLookup());
   l.commands = std::make_unique<CatalogueCommands>(s.launcher, *l.store, l.files, *l.view, l.shell);
 
   const std::string settings = readWholeFile(settingsFilePath(s.runDirectory), 1u << 20);

@@ -2,6 +2,7 @@
 // reader and conversions the launcher uses.
 //   tavo-res list FILE
 //   tavo-res extract FILE TYPE-INDEX ENTRY-INDEX OUT
+//   tavo-res resolve PATH OUT   (Windows build: the icon the launcher shows for PATH)
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +13,9 @@
 #include "icons/pe_resource_reader.h"
 #include "icons/resource_directory.h"
 #include "text/gb18030.h"
+#ifdef _WIN32
+#include "resolve_command.h"
+#endif
 
 namespace {
 
@@ -23,6 +27,9 @@ constexpr int kUsage = 2;
 int usage() {
     std::fputs("usage: tavo-res list FILE\n"
                "       tavo-res extract FILE TYPE-INDEX ENTRY-INDEX OUT\n"
+#ifdef _WIN32
+               "       tavo-res resolve PATH OUT\n"
+#endif
                "Positions are 1-based, as `list` shows them.\n",
                stderr);
     return kUsage;
@@ -116,5 +123,8 @@ int main(int argc, char** argv) {
     if (args.size() == 5 && args[0] == "extract") {
         return extract(args[1], args[2], args[3], args[4]);
     }
+#ifdef _WIN32
+    if (!args.empty() && args[0] == "resolve") return resolveCommand();
+#endif
     return usage();
 }

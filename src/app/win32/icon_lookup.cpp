@@ -1,0 +1,38 @@
+#include "app/win32/icon_lookup.h"
+
+#include <windows.h>
+
+#include <memory>
+
+#include "icons/icon_resolver.h"
+#include "platform/win32/icon_platform.h"
+
+namespace tavo {
+namespace {
+
+// Dispatches what is waiting; a quit request is put back for the message loop to end on.
+void processPendingMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+struct ResolverWithServices {
+  Win32IconPlatform platform;
+  IconResolver resolver{platform.services(processPendingMessages)};
+};
+
+}  // namespace
+
+IconLookup makeIconLookup() {
+  auto shared = std::make_shared<ResolverWithServices>();
+  return [shared](std::string_view target) { return shared->resolver.resolve(target); };
+}
+
+}  // namespace tavo
