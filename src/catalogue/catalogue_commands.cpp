@@ -1,6 +1,6 @@
 #include "catalogue/catalogue_commands.h"
 
-#include "text/gbk_scan.h"
+#include "catalogue/file_names.h"
 
 namespace tavo {
 namespace {
@@ -14,10 +14,7 @@ const std::string* entryAt(const CategoryStore& store, int category, int index) 
 
 }  // namespace
 
-std::string programFolderOf(std::string_view target) {
-  const std::size_t slash = findLastText(target, "\\");
-  return slash == npos ? std::string{} : std::string(target.substr(0, slash + 1));
-}
+std::string programFolderOf(std::string_view target) { return std::string(folderPart(target)); }
 
 void CatalogueCommands::switchCategory(int category) {
   if (launcher_.currentCategory == category) return;

@@ -26,6 +26,10 @@ class ShortcutFiles {
   virtual bool writeShortcut(std::string_view shortcutPath, std::string_view target) = 0;
   // False when the file could not be deleted (a file already gone counts as deleted).
   virtual bool deleteFile(std::string_view path) = 0;
+  // Renames a file; never replaces another file. False when it failed.
+  virtual bool moveFile(std::string_view from, std::string_view to) = 0;
+  // True when a search for the path finds a file or a folder (wild cards allowed).
+  virtual bool exists(std::string_view path) = 0;
 };
 
 // The icon grid as the store sees it; indexes are 1-based.
@@ -35,6 +39,8 @@ class EntryGrid {
   virtual void removeAll() = 0;
   virtual void append(std::string_view caption, const IconImage& icon) = 0;
   virtual void change(int index, std::string_view caption, const IconImage& icon) = 0;
+  // A new caption; the item keeps its icon.
+  virtual void rename(int index, std::string_view caption) = 0;
   virtual void remove(int index) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/file_names.h"
 #include "text/gbk_scan.h"
 #include "text/path_text.h"
 
@@ -9,23 +10,6 @@ namespace tavo {
 namespace {
 
 bool valid(int category) { return category >= 1 && category <= CategoryCount; }
-
-// File names on Windows compare without letter case (ASCII letters; the bytes of double-byte
-// characters are compared as they are).
-bool sameFile(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); i += unitLength(a, i)) {
-    const std::size_t n = unitLength(a, i);
-    if (n != unitLength(b, i)) return false;
-    for (std::size_t j = i; j < i + n; ++j) {
-      auto fold = [n](unsigned char c) { return n == 1 && c >= 'a' && c <= 'z' ? c - 32 : c; };
-      if (fold(static_cast<unsigned char>(a[j])) != fold(static_cast<unsigned char>(b[j]))) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
 
 bool targetMatches(std::string_view target, std::string_view query) {
   return !target.empty() && findText(target, query) != npos;
@@ -88,13 +72,17 @@ void CategoryStore::load(int category, const std::string* query) {
 
 EntryChange CategoryStore::addEntry(const IconImage& icon, std::string_view path,
                                     std::string_view folder) {
-  const std::string name = entryName(path);
-  const std::string shortcut = std::string(folder) + name + ".lnk";
-  if (!files_.writeShortcut(shortcut, path)) return EntryChange::FileFailed;
+  return addNamedEntry(icon, entryName(path), path, folder);
+}
+
+EntryChange CategoryStore::addNamedEntry(const IconImage& icon, std::string_view name,
+                                         std::string_view target, std::string_view folder) {
+  const std::string shortcut = std::string(folder) + std::string(name) + ".lnk";
+  if (!files_.writeShortcut(shortcut, target)) return EntryChange::FileFailed;
   std::vector<std::string>* list = isCurrentFolder(folder) ? currentList() : nullptr;
   if (list == nullptr) return EntryChange::Done;
   const auto same = std::find_if(list->begin(), list->end(),
-                                 [&](const std::string& s) { return sameFile(s, shortcut); });
+                                 [&](const std::string& s) { return sameFileName(s, shortcut); });
   if (same != list->end()) {
     *same = shortcut;
     grid_.change(static_cast<int>(same - list->begin()) + 1, name, icon);
@@ -103,6 +91,30 @@ EntryChange CategoryStore::addEntry(const IconImage& icon, std::string_view path
     grid_.append(name, icon);
   }
   return EntryChange::Done;
+}
+
+// The entry is found by its shortcut path rather than by index: the caller may have looked up
+// an icon (and so handled other messages, a reload among them) since it took the path.
+EntryChange CategoryStore::renameEntry(std::string_view shortcut, std::string_view newName,
+                                       const EntryRetarget* retarget) {
+  std::vector<std::string>* list = currentList();
+  if (list == nullptr) return EntryChange::OutOfRange;
+  const auto entry = std::find(list->begin(), list->end(), shortcut);
+  if (entry == list->end()) return EntryChange::OutOfRange;
+  const std::string renamed = std::string(folderPart(shortcut)) + std::string(newName) + ".lnk";
+  for (auto other = list->begin(); other != list->end(); ++other) {
+    if (other != entry && sameFileName(*other, renamed)) return EntryChange::NameTaken;
+  }
+  if (renamed != shortcut && !files_.moveFile(shortcut, renamed)) return EntryChange::FileFailed;
+  const bool retargeted = retarget == nullptr || files_.writeShortcut(renamed, retarget->target);
+  const int index = static_cast<int>(entry - list->begin()) + 1;
+  *entry = renamed;
+  if (retarget != nullptr && retargeted) {
+    grid_.change(index, newName, retarget->icon);
+  } else {
+    grid_.rename(index, newName);
+  }
+  return retargeted ? EntryChange::Done : EntryChange::TargetFailed;
 }
 
 EntryChange CategoryStore::removeEntry(int index) {

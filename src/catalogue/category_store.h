@@ -13,7 +13,19 @@
 
 namespace tavo {
 
-enum class EntryChange { Done, FileFailed, OutOfRange };
+enum class EntryChange {
+  Done,
+  FileFailed,     // the shortcut could not be written, moved or deleted; nothing changed
+  OutOfRange,     // no such entry in the current category
+  NameTaken,      // another entry of the category has that name; nothing changed
+  TargetFailed,   // renamed, but the new target could not be written into the shortcut
+};
+
+// A new target for a renamed entry, and the icon to show for it.
+struct EntryRetarget {
+  std::string target;
+  IconImage icon;
+};
 
 class CategoryStore {
  public:
@@ -38,8 +50,20 @@ class CategoryStore {
   // category's, shows the entry (replacing the item of an entry of the same name). Grid and
   // list change only after the shortcut was written.
   EntryChange addEntry(const IconImage& icon, std::string_view path, std::string_view folder);
+  // The same with the entry's name given instead of taken from the path.
+  EntryChange addNamedEntry(const IconImage& icon, std::string_view name, std::string_view target,
+                            std::string_view folder);
+  // Moves the shortcut (a path in the current category's list) to its folder + newName +
+  // ".lnk" and, with a retarget, writes the new target into it; the entry's item then shows
+  // the new name (and the retarget's icon). Refused when another entry of the category has
+  // that name. Grid and list change only after the file was moved.
+  EntryChange renameEntry(std::string_view shortcut, std::string_view newName,
+                          const EntryRetarget* retarget = nullptr);
   // Deletes the shortcut of grid item index of the current category, then its item.
   EntryChange removeEntry(int index);
+
+  // The icon the launcher shows for a target; it may handle pending messages.
+  IconImage iconOf(std::string_view target) const { return iconOf_(target); }
 
  private:
   std::vector<std::string>* currentList();

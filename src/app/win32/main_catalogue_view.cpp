@@ -23,6 +23,10 @@ void IconGridEntries::change(int index, std::string_view caption, const IconImag
   grid_.changeItem(index, caption, bytesOf(icon));
 }
 
+void IconGridEntries::rename(int index, std::string_view caption) {
+  grid_.changeItem(index, caption);
+}
+
 void IconGridEntries::remove(int index) { grid_.deleteItem(index); }
 
 std::string MainCatalogueView::searchText() { return launcher_.searchBox().text(); }

@@ -15,6 +15,7 @@ class IconGridEntries : public EntryGrid {
   void removeAll() override;
   void append(std::string_view caption, const IconImage& icon) override;
   void change(int index, std::string_view caption, const IconImage& icon) override;
+  void rename(int index, std::string_view caption) override;
   void remove(int index) override;
 
  private:

@@ -91,4 +91,20 @@ bool Win32ShortcutFiles::deleteFile(std::string_view path) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
+// MoveFileExW without MOVEFILE_REPLACE_EXISTING refuses to go onto another file, while a
+// change of letter case alone is allowed.
+bool Win32ShortcutFiles::moveFile(std::string_view from, std::string_view to) {
+  return MoveFileExW(toWide(from).c_str(), toWide(to).c_str(), 0) != FALSE;
+}
+
+// A search rather than an attribute query, so a pattern with wild cards that matches something
+// counts as existing.
+bool Win32ShortcutFiles::exists(std::string_view path) {
+  if (path.empty()) return false;
+  WIN32_FIND_DATAW found;
+  FindHandle search(FindFirstFileExW(toWide(path).c_str(), FindExInfoBasic, &found,
+                                     FindExSearchNameMatch, nullptr, 0));
+  return search.get() != INVALID_HANDLE_VALUE;
+}
+
 }  // namespace tavo

@@ -12,6 +12,8 @@ class Win32ShortcutFiles : public ShortcutFiles {
   std::string readTarget(std::string_view shortcutPath) override;
   bool writeShortcut(std::string_view shortcutPath, std::string_view target) override;
   bool deleteFile(std::string_view path) override;
+  bool moveFile(std::string_view from, std::string_view to) override;
+  bool exists(std::string_view path) override;
 };
 
 }  // namespace tavo

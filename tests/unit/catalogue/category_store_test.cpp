@@ -174,5 +174,65 @@ TEST_F(CategoryStoreTest, CurrentFolderAndFolderNumbers) {
   EXPECT_TRUE(store.listOf(0).empty());
 }
 
+TEST_F(CategoryStoreTest, RenameMovesTheShortcutAndKeepsTheIcon) {
+  files.add(Common, "Notepad.lnk", "C:\\Windows\\notepad.exe");
+  files.add(Common, "other.lnk", "C:\\other.exe");
+  store.loadCategory(1);
+  EXPECT_EQ(store.renameEntry(Common + "Notepad.lnk", "Editor"), EntryChange::Done);
+  EXPECT_EQ(files.listShortcuts(Common), (Strings{"Editor.lnk", "other.lnk"}));
+  EXPECT_EQ(files.readTarget(Common + "Editor.lnk"), "C:\\Windows\\notepad.exe");
+  EXPECT_EQ(grid.items[0], (testing::GridItem{"Editor", "icon:C:\\Windows\\notepad.exe"}));
+  EXPECT_EQ(store.listOf(1)[0], Common + "Editor.lnk");
+  expectAligned();
+
+  // Only the letter case changes: the file system allows it, and no other entry is in the way.
+  EXPECT_EQ(store.renameEntry(Common + "Editor.lnk", "EDITOR"), EntryChange::Done);
+  EXPECT_EQ(files.listShortcuts(Common), (Strings{"EDITOR.lnk", "other.lnk"}));
+  expectAligned();
+}
+
+TEST_F(CategoryStoreTest, RenameThatCannotBeDoneChangesNothing) {
+  files.add(Common, "a.lnk", "C:\\a.exe");
+  files.add(Common, "b.lnk", "C:\\b.exe");
+  store.loadCategory(1);
+  const auto before = grid.items;
+  struct Case {
+    std::string shortcut, name;
+    EntryChange expected;
+  };
+  files.failingPaths = {Common + "locked.lnk"};
+  const Case cases[] = {
+      {Common + "a.lnk", "B", EntryChange::NameTaken},          // another entry's name
+      {Common + "a.lnk", "locked", EntryChange::FileFailed},    // the move fails
+      {Common + "gone.lnk", "c", EntryChange::OutOfRange},      // no longer listed
+      {Games + "a.lnk", "c", EntryChange::OutOfRange},          // not the current category's
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(store.renameEntry(c.shortcut, c.name), c.expected) << c.name;
+    EXPECT_EQ(files.listShortcuts(Common), (Strings{"a.lnk", "b.lnk"}));
+    EXPECT_EQ(grid.items, before);
+    expectAligned();
+  }
+}
+
+TEST_F(CategoryStoreTest, RenameWithANewTargetWritesItAndShowsItsIcon) {
+  files.add(Common, "tool.lnk", "C:\\old.exe");
+  store.loadCategory(1);
+  const EntryRetarget retarget{"D:\\new.exe", "new icon"};
+  EXPECT_EQ(store.renameEntry(Common + "tool.lnk", "tool", &retarget), EntryChange::Done);
+  EXPECT_EQ(files.readTarget(Common + "tool.lnk"), "D:\\new.exe");
+  EXPECT_EQ(grid.items[0], (testing::GridItem{"tool", "new icon"}));
+
+  // Moved, but the target cannot be written: the grid follows the file, keeping the old icon.
+  files.add(Common, "x.lnk", "C:\\x.exe");
+  store.loadCategory(1);
+  files.failingWrites = {Common + "renamed.lnk"};
+  const EntryRetarget other{"D:\\other.exe", "other icon"};
+  EXPECT_EQ(store.renameEntry(Common + "x.lnk", "renamed", &other), EntryChange::TargetFailed);
+  EXPECT_EQ(files.readTarget(Common + "renamed.lnk"), "C:\\x.exe");
+  EXPECT_EQ(grid.items[1], (testing::GridItem{"renamed", "icon:C:\\x.exe"}));
+  expectAligned();
+}
+
 }  // namespace
 }  // namespace tavo

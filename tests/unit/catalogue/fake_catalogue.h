@@ -15,7 +15,10 @@ class FakeShortcutFiles : public ShortcutFiles {
   // folder -> files in listing order: (name, target). A target "<not a shortcut>" reads empty.
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
   std::set<std::string> createdFolders;
-  std::set<std::string> failingPaths;  // writes and deletes of these fail
+  std::set<std::string> failingPaths;  // writes, deletes and moves from or to these fail
+  std::set<std::string> otherPaths;    // programs and folders that exist besides the shortcuts
+  std::set<std::string> failingWrites;  // only writes of these fail
+  int writes = 0;                       // shortcuts written, successfully or not
 
   void add(const std::string& folder, const std::string& name, const std::string& target) {
     folders[folder].emplace_back(name, target);
@@ -35,7 +38,10 @@ class FakeShortcutFiles : public ShortcutFiles {
     return file == nullptr || file->second == "<not a shortcut>" ? "" : file->second;
   }
   bool writeShortcut(std::string_view path, std::string_view target) override {
-    if (failingPaths.count(std::string(path))) return false;
+    ++writes;
+    if (failingPaths.count(std::string(path)) || failingWrites.count(std::string(path))) {
+      return false;
+    }
     if (auto* file = find(path)) {
       file->second = target;
     } else {
@@ -50,6 +56,20 @@ class FakeShortcutFiles : public ShortcutFiles {
     auto& files = folders[folder];
     std::erase_if(files, [&](auto& f) { return sameName(f.first, name); });
     return true;
+  }
+  // Like MoveFileW: never onto another existing file, but a name may change its letter case.
+  bool moveFile(std::string_view from, std::string_view to) override {
+    if (failingPaths.count(std::string(from)) || failingPaths.count(std::string(to))) return false;
+    auto* file = find(from);
+    auto* existing = find(to);
+    const auto [toFolder, toName] = split(to);
+    if (file == nullptr || (existing != nullptr && existing != file)) return false;
+    if (split(from).first != toFolder) return false;  // shortcuts stay in their folder here
+    file->first = toName;
+    return true;
+  }
+  bool exists(std::string_view path) override {
+    return otherPaths.count(std::string(path)) > 0 || find(path) != nullptr;
   }
 
  private:
@@ -92,6 +112,9 @@ class FakeGrid : public EntryGrid {
   }
   void change(int index, std::string_view caption, const IconImage& icon) override {
     items.at(index - 1) = {std::string(caption), icon};
+  }
+  void rename(int index, std::string_view caption) override {
+    items.at(index - 1).caption = caption;
   }
   void remove(int index) override { items.erase(items.begin() + (index - 1)); }
 

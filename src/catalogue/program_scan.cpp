@@ -1,0 +1,78 @@
+#include "catalogue/program_scan.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "text/gbk_scan.h"
+#include "text/path_text.h"
+
+namespace tavo {
+namespace {
+
+bool isShortcutName(std::string_view name) { return lowerLetters(pathExtension(name)) == ".lnk"; }
+
+std::string withBackslash(std::string_view folder) {
+  std::string out(folder);
+  if (out.empty() || findLastText(out, "\\") != out.size() - 1) out += '\\';
+  return out;
+}
+
+void walk(const std::string& folder, int depth, const ScanSources& sources,
+          std::vector<std::string>& found) {
+  for (const FolderEntry& entry : sources.listFolder(folder)) {
+    if (sources.stopped()) return;
+    if (entry.folder) {
+      if (depth < ScanDepth && entry.name != "." && entry.name != "..") {
+        walk(folder + entry.name + "\\", depth + 1, sources, found);
+      }
+    } else if (isShortcutName(entry.name)) {
+      found.push_back(folder + entry.name);
+    }
+  }
+}
+
+// The targets the categories already hold, folded for comparison.
+std::unordered_set<std::string> heldTargets(const std::vector<std::string>& categoryFolders,
+                                            const ScanSources& sources) {
+  std::unordered_set<std::string> held;
+  for (const std::string& folder : categoryFolders) {
+    const std::string base = withBackslash(folder);
+    for (const FolderEntry& entry : sources.listFolder(base)) {
+      if (sources.stopped()) return held;
+      if (!entry.folder && isShortcutName(entry.name)) {
+        held.insert(lowerLetters(sources.readTarget(base + entry.name)));
+      }
+    }
+  }
+  return held;
+}
+
+}  // namespace
+
+std::vector<std::string> findShortcutFiles(const std::vector<std::string>& roots,
+                                           const ScanSources& sources) {
+  std::vector<std::string> found;
+  for (const std::string& root : roots) {
+    if (!root.empty()) walk(withBackslash(root), 0, sources, found);
+  }
+  return found;
+}
+
+std::vector<ScanCandidate> scanPrograms(const std::vector<std::string>& roots,
+                                        const std::vector<std::string>& categoryFolders,
+                                        const ScanSources& sources) {
+  std::unordered_set<std::string> taken = heldTargets(categoryFolders, sources);
+  std::vector<ScanCandidate> candidates;
+  for (const std::string& shortcut : findShortcutFiles(roots, sources)) {
+    if (sources.stopped()) break;
+    std::string target = sources.readTarget(shortcut);
+    if (target.empty() || taken.count(lowerLetters(target)) || !sources.isFile(target)) continue;
+    taken.insert(lowerLetters(target));
+    candidates.push_back({entryName(shortcut), std::move(target)});
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const ScanCandidate& a, const ScanCandidate& b) { return a.name < b.name; });
+  return candidates;
+}
+
+}  // namespace tavo

@@ -1,0 +1,48 @@
+#pragma once
+// "自动扫描": the program shortcuts of the Start Menu and the desktop that the launcher does not
+// hold yet. The scan reads only through the sources it is given, so it can run on a thread of
+// its own and be stopped between two files.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavo {
+
+struct FolderEntry {
+  std::string name;
+  bool folder = false;  // folders that are links elsewhere are not reported as folders
+};
+
+struct ScanSources {
+  // The entries of a folder (its path ends in a backslash).
+  std::function<std::vector<FolderEntry>(std::string_view folder)> listFolder;
+  // A shortcut's target path; empty when it has none.
+  std::function<std::string(std::string_view shortcut)> readTarget;
+  // True for an existing file (not a folder).
+  std::function<bool(std::string_view path)> isFile;
+  // Asked between two files; true ends the scan early with what it has.
+  std::function<bool()> stopped = [] { return false; };
+};
+
+struct ScanCandidate {
+  std::string name;    // the shortcut's name without ".lnk"
+  std::string target;
+  bool operator==(const ScanCandidate&) const = default;
+};
+
+// Folders deeper than this below a root are not entered.
+inline constexpr int ScanDepth = 12;
+
+// The shortcut files (".lnk" in any letter case) under the roots, each root's tree depth first.
+std::vector<std::string> findShortcutFiles(const std::vector<std::string>& roots,
+                                           const ScanSources& sources);
+
+// The shortcuts under the roots whose targets are existing files that no category folder's
+// shortcut points at (paths compared without ASCII letter case), one per target, sorted by name.
+std::vector<ScanCandidate> scanPrograms(const std::vector<std::string>& roots,
+                                        const std::vector<std::string>& categoryFolders,
+                                        const ScanSources& sources);
+
+}  // namespace tavo
