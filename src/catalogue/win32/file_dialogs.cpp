@@ -3,7 +3,10 @@
 #include <commdlg.h>
 
 #include "catalogue/file_dialog_texts.h"
+#include "platform/win32/shortcut_files.h"
 #include "platform/win32/wide_text.h"
+#include "text/gbk_scan.h"
+#include "text/path_text.h"
 
 namespace tavo {
 namespace {
@@ -18,6 +21,17 @@ std::string selectionText(const std::wstring& buffer) {
   std::size_t end = 0;
   while (end + 1 < buffer.size() && !(buffer[end] == L'\0' && buffer[end + 1] == L'\0')) ++end;
   return fromWide(std::wstring_view(buffer.data(), end + 1));
+}
+
+// The dialog hands chosen shortcuts back as their targets on Windows, while Wine's keeps them
+// as they are; the targets are read here, so both give the same.
+void resolveShortcuts(std::vector<std::string>& paths) {
+  Win32ShortcutFiles links;
+  for (std::string& path : paths) {
+    if (lowerLetters(pathExtension(path)) != ".lnk") continue;
+    std::string target = links.readTarget(path);
+    if (!target.empty()) path = std::move(target);
+  }
 }
 
 }  // namespace
@@ -59,6 +73,7 @@ ChosenFiles chooseFiles(HWND owner, const std::string& title) {
     return chosen;
   }
   chosen.paths = chosenPaths(selectionText(buffer));
+  resolveShortcuts(chosen.paths);
   return chosen;
 }
 

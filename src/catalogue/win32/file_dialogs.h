@@ -26,7 +26,7 @@ struct ChosenFiles {
 };
 
 // Several files, all of which must exist, with no type filter. Shortcuts come back as the paths
-// they point to.
+// they point to (COM must be initialised on the calling thread).
 ChosenFiles chooseFiles(HWND owner, const std::string& title);
 
 }  // namespace tavo

@@ -78,5 +78,29 @@ TEST_F(ShortcutFilesTest, DeleteReportsWhatHappened) {
   EXPECT_FALSE(files.writeShortcut(folder + "no\\such\\folder\\b.lnk", "C:\\b.exe"));
 }
 
+TEST_F(ShortcutFilesTest, MovesNeverReplaceAnotherFile) {
+  ASSERT_TRUE(files.writeShortcut(folder + "Notepad.lnk", "C:\\n.exe"));
+  ASSERT_TRUE(files.writeShortcut(folder + "other.lnk", "C:\\o.exe"));
+  EXPECT_FALSE(files.moveFile(folder + "Notepad.lnk", folder + "OTHER.lnk"));
+  EXPECT_EQ(files.readTarget(folder + "other.lnk"), "C:\\o.exe");
+  EXPECT_TRUE(files.moveFile(folder + "Notepad.lnk", folder + "编辑器 𠀀.lnk"));
+  EXPECT_EQ(files.readTarget(folder + "编辑器 𠀀.lnk"), "C:\\n.exe");
+  auto names = files.listShortcuts(folder);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"other.lnk", "编辑器 𠀀.lnk"}));
+  EXPECT_FALSE(files.moveFile(folder + "gone.lnk", folder + "new.lnk"));
+  EXPECT_FALSE(files.moveFile(folder + "other.lnk", folder + "no such folder\\other.lnk"));
+}
+
+TEST_F(ShortcutFilesTest, ExistenceIsASearchThatFindsAFileOrFolder) {
+  ASSERT_TRUE(files.writeShortcut(folder + "a.lnk", "C:\\a.exe"));
+  EXPECT_TRUE(files.exists(folder + "a.lnk"));
+  EXPECT_TRUE(files.exists(folder + "*.lnk"));  // a pattern that matches something
+  EXPECT_TRUE(files.exists(parent));            // a folder
+  EXPECT_FALSE(files.exists(folder + "*.exe"));
+  EXPECT_FALSE(files.exists(folder + "missing.exe"));
+  EXPECT_FALSE(files.exists(""));
+}
+
 }  // namespace
 }  // namespace tavo

@@ -1,0 +1,71 @@
+#include "catalogue/win32/program_scan_job.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/com_ptr.h"
+#include "platform/win32/shortcut_files.h"
+#include "platform/win32/wide_text.h"
+#include "temp_folder.h"
+
+namespace tavo {
+namespace {
+
+constexpr UINT DoneMessage = WM_APP + 7;
+
+// Waits (dispatching) for the job's message; false when it never came.
+bool waitForDone(HWND window) {
+  const ULONGLONG deadline = GetTickCount64() + 60000;
+  MSG message;
+  while (GetTickCount64() < deadline) {
+    if (PeekMessageW(&message, window, DoneMessage, DoneMessage, PM_REMOVE)) return true;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 200, QS_POSTMESSAGE);
+  }
+  return false;
+}
+
+TEST(ProgramScanJob, FindsTheShortcutsOfRealFoldersOnItsOwnThread) {
+  ComApartment com;
+  test::TempFolder folder{"scan"};
+  Win32ShortcutFiles links;
+  const std::string tool = folder.file("programs\\tool.exe"), game = folder.file("programs\\游戏.exe");
+  const std::string held = folder.file("programs\\held.exe");
+  const std::string menu = folder.folder("menu\\Sub"), desktop = folder.folder("desktop");
+  const std::string category = folder.folder("Tavo\\常用");
+  ASSERT_TRUE(links.writeShortcut(menu + "工具 1.0.lnk", tool));
+  ASSERT_TRUE(links.writeShortcut(desktop + "Game.lnk", game));
+  ASSERT_TRUE(links.writeShortcut(desktop + "Held.lnk", held));
+  ASSERT_TRUE(links.writeShortcut(desktop + "Folder.lnk", folder.path() + "programs"));
+  ASSERT_TRUE(links.writeShortcut(desktop + "Gone.lnk", folder.path() + "gone.exe"));
+  ASSERT_TRUE(links.writeShortcut(category + "mine.lnk", held));
+
+  HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  ProgramScanJob job({folder.path() + "menu", desktop}, {category, folder.path() + "Tavo\\游戏\\"},
+                     window, DoneMessage);
+  ASSERT_TRUE(waitForDone(window));
+  const auto found = job.takeResult();
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(*found, (std::vector<ScanCandidate>{{"Game", game}, {"工具 1.0", tool}}));
+  EXPECT_FALSE(job.takeResult().has_value());  // handed out once
+
+  // A job stopped at once ends without its message; destroying it waits for its thread.
+  auto stopped = std::make_unique<ProgramScanJob>(std::vector<std::string>{folder.path()},
+                                                  std::vector<std::string>{}, window, DoneMessage);
+  stopped.reset();
+  DestroyWindow(window);
+}
+
+TEST(ProgramScanJob, RootsAreTheStartMenuProgramsAndTheDesktops) {
+  ComApartment com;
+  const std::vector<std::string> roots = programScanRoots();
+  EXPECT_EQ(roots.size(), 4u);
+  for (const std::string& root : roots) {
+    const DWORD a = GetFileAttributesW(toWide(root).c_str());
+    EXPECT_TRUE(a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) << root;
+  }
+}
+
+}  // namespace
+}  // namespace tavo
