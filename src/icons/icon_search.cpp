@@ -76,7 +76,10 @@ void IconSearch::finish() {
 }
 
 bool isIconGroupType(const PeResourceReader& reader, std::int64_t typeIndex) {
-    return reader.typeName(typeIndex) == "图标组";
+    // typeName's rule without copying each name: a walk may pass 131,070 types.
+    const std::vector<std::string>& names = reader.typeNames();
+    bool inList = typeIndex >= 1 && static_cast<std::uint64_t>(typeIndex) <= names.size();
+    return reader.loaded() && inList && names[typeIndex - 1] == "图标组";
 }
 
 std::int64_t positionOfIndex(double index) {

@@ -71,7 +71,7 @@ private:
     PeResourceReader reader_;
 };
 
-// Whether the icon-group type name is the one at typeIndex of the reader.
+// Whether the type at typeIndex of the reader is named "图标组".
 bool isIconGroupType(const PeResourceReader& reader, std::int64_t typeIndex);
 
 // The extraction position a numeric index gives: its value truncated toward zero, plus one.
