@@ -51,10 +51,14 @@ class Launcher:
 
     # -- running ----------------------------------------------------------------------------
     def start(self, timeout=180):
+        # Wine's server and services come up with the first program; two programs starting
+        # together on a cold server can wait on each other for minutes, so one goes first.
+        self.helper_run("state", "no such window")
         self.process = subprocess.Popen(["wine", str(self.run_dir / "tavo.exe")],
                                         cwd=self.run_dir, env=wine_env(),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.time() + timeout
+        time.sleep(2)
         while time.time() < deadline:
             if self.process.poll() is not None:
                 raise AssertionError(f"tavo.exe ended early with code {self.process.returncode}")
