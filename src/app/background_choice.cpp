@@ -4,10 +4,11 @@
 
 namespace tavo {
 
-std::string chooseBackground(std::string_view backgroundPath, const ReadWholeFile& readWholeFile) {
+std::string chooseBackground(std::string_view backgroundPath, const ReadWholeFile& readWholeFile,
+                             const IsPicture& isPicture) {
   if (!backgroundPath.empty()) {
     std::string bytes = readWholeFile(backgroundPath);
-    if (!bytes.empty()) return bytes;
+    if (!bytes.empty() && isPicture(bytes)) return bytes;
   }
   return std::string(DefaultBackground.begin(), DefaultBackground.end());
 }

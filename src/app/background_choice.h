@@ -6,10 +6,11 @@
 namespace tavo {
 
 using ReadWholeFile = std::function<std::string(std::string_view path)>;
+using IsPicture = std::function<bool(std::string_view bytes)>;
 
 // The picture the main window starts with: the bytes of the file the settings name when that
-// file has at least one byte, otherwise the built-in background. The bytes are not checked to
-// be a picture here; drawing decides what to make of them.
-std::string chooseBackground(std::string_view backgroundPath, const ReadWholeFile& readWholeFile);
+// file has at least one byte and they decode as a picture, otherwise the built-in background.
+std::string chooseBackground(std::string_view backgroundPath, const ReadWholeFile& readWholeFile,
+                             const IsPicture& isPicture);
 
 }  // namespace tavo

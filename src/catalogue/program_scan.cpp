@@ -17,13 +17,14 @@ std::string withBackslash(std::string_view folder) {
   return out;
 }
 
-void walk(const std::string& folder, int depth, const ScanSources& sources,
+// levels: how many levels of folders below this one are still entered.
+void walk(const std::string& folder, int levels, const ScanSources& sources,
           std::vector<std::string>& found) {
   for (const FolderEntry& entry : sources.listFolder(folder)) {
     if (sources.stopped()) return;
     if (entry.folder) {
-      if (depth < ScanDepth && entry.name != "." && entry.name != "..") {
-        walk(folder + entry.name + "\\", depth + 1, sources, found);
+      if (levels > 0 && entry.name != "." && entry.name != "..") {
+        walk(folder + entry.name + "\\", levels - 1, sources, found);
       }
     } else if (isShortcutName(entry.name)) {
       found.push_back(folder + entry.name);
@@ -49,16 +50,16 @@ std::unordered_set<std::string> heldTargets(const std::vector<std::string>& cate
 
 }  // namespace
 
-std::vector<std::string> findShortcutFiles(const std::vector<std::string>& roots,
+std::vector<std::string> findShortcutFiles(const std::vector<ScanRoot>& roots,
                                            const ScanSources& sources) {
   std::vector<std::string> found;
-  for (const std::string& root : roots) {
-    if (!root.empty()) walk(withBackslash(root), 0, sources, found);
+  for (const ScanRoot& root : roots) {
+    if (!root.folder.empty()) walk(withBackslash(root.folder), root.depth, sources, found);
   }
   return found;
 }
 
-std::vector<ScanCandidate> scanPrograms(const std::vector<std::string>& roots,
+std::vector<ScanCandidate> scanPrograms(const std::vector<ScanRoot>& roots,
                                         const std::vector<std::string>& categoryFolders,
                                         const ScanSources& sources) {
   std::unordered_set<std::string> taken = heldTargets(categoryFolders, sources);

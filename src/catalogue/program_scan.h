@@ -32,16 +32,24 @@ struct ScanCandidate {
   bool operator==(const ScanCandidate&) const = default;
 };
 
-// Folders deeper than this below a root are not entered.
+// Folders deeper than this below a Start Menu folder are not entered.
 inline constexpr int ScanDepth = 12;
 
+// A folder to look through, and how many levels of folders below it are entered: a Start Menu
+// is a tree of program groups, while a desktop's own shortcuts lie on it and its folders are
+// the user's documents.
+struct ScanRoot {
+  std::string folder;
+  int depth = ScanDepth;
+};
+
 // The shortcut files (".lnk" in any letter case) under the roots, each root's tree depth first.
-std::vector<std::string> findShortcutFiles(const std::vector<std::string>& roots,
+std::vector<std::string> findShortcutFiles(const std::vector<ScanRoot>& roots,
                                            const ScanSources& sources);
 
 // The shortcuts under the roots whose targets are existing files that no category folder's
 // shortcut points at (paths compared without ASCII letter case), one per target, sorted by name.
-std::vector<ScanCandidate> scanPrograms(const std::vector<std::string>& roots,
+std::vector<ScanCandidate> scanPrograms(const std::vector<ScanRoot>& roots,
                                         const std::vector<std::string>& categoryFolders,
                                         const ScanSources& sources);
 

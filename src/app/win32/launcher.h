@@ -9,8 +9,12 @@
 #include <optional>
 
 #include "app/shared_state.h"
+#include "app/win32/scan_window.h"
 #include "catalogue/catalogue_commands.h"
 #include "catalogue/category_store.h"
+#include "catalogue/entry_intake.h"
+#include "catalogue/program_dialog_model.h"
+#include "catalogue/win32/file_drop_target.h"
 #include "platform/win32/shell_actions.h"
 #include "platform/win32/shortcut_files.h"
 #include "status/status_lines.h"
@@ -67,6 +71,10 @@ struct Launcher {
   std::unique_ptr<CategoryStore> store;
   std::unique_ptr<CatalogueCommands> commands;
   std::unique_ptr<TrayIcon> tray;
+  std::unique_ptr<ProgramDialogModel> dialogModel;
+  std::unique_ptr<EntryIntake> intake;
+  std::unique_ptr<FileDropRegistration> drop;
+  std::shared_ptr<ScanWindow> scan;
 };
 
 }  // namespace tavo

@@ -1,7 +1,11 @@
 #include "app/win32/main_layout.h"
 
 #include "app/win32/launcher.h"
+#include "app/win32/background_picture.h"
 #include "app/win32/main_catalogue_view.h"
+#include "app/win32/main_ways_in.h"
+#include "app/win32/program_dialog.h"
+#include "app/win32/scan_window.h"
 #include "catalogue/category.h"
 #include "generated/builtin_pictures.h"
 #include "text/colour.h"
@@ -13,10 +17,6 @@ constexpr char SearchPrompt[] = "请输入要搜索的内容";
 constexpr char TitleFontFamily[] = "禹卫硬笔常规体";
 constexpr int OpeningEffectGrow = 7, ClosingEffectZoomFade = 2;
 constexpr unsigned ExtraCaptionButtons = 32 | 64;
-
-PictureBytes pictureOf(const std::string& bytes) {
-  return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
-}
 
 int windowWidth(HWND window) {
   RECT r{};
@@ -105,31 +105,31 @@ void buildMenu(UiMenu& menu, const std::vector<MenuEntrySpec>& entries) {
   }
 }
 
-// The dialog, the ways in and the background picture hang their handlers on these items;
-// until they do, choosing one does nothing.
 void buildMenus(Launcher& l) {
   CatalogueCommands& c = *l.commands;
   buildMenu(l.itemMenu(), {
                               {"运行程序", true, [&c] { c.runSelected(); }},
                               {"执行刷新", false, [&c] { c.refreshCategory(); }},
-                              {"重命名", false, {}},
+                              {"重命名", false, [&l] { openProgramDialog(l); }},
                               {"程序目录", false, [&c] { c.openProgramFolder(); }},
                               {EditModeOnText.data(), false, [&c] { c.toggleEditMode(); }},
                           });
   buildMenu(l.backgroundMenu(), {
-                                    {"添加程序", false, {}},
-                                    {"手动添加", false, {}},
+                                    {"添加程序", false, [&l] { openProgramDialog(l); }},
+                                    {"手动添加", false, [&l] { addChosenFiles(l); }},
                                     {"刷新", false, [&c] { c.refreshCategory(); }},
-                                    {"更换背景", true, {}},
-                                    {"自动扫描", false, {}},
+                                    {"更换背景", true, [&l] { changeBackgroundPicture(l); }},
+                                    {"自动扫描", false, [&l] { openScanWindow(l); }},
                                 });
 }
 
 }  // namespace
 
 void buildMainWindow(Launcher& l) {
+  l.dialogModel = std::make_unique<ProgramDialogModel>(l.state.launcher, *l.store, l.files);
+  l.intake = std::make_unique<EntryIntake>(l.state.launcher, *l.store, l.files);
   HostOptions host;
-  host.background = pictureOf(l.state.backgroundPicture);
+  host.background = pictureBytesOf(l.state.backgroundPicture);
   host.captionStyle = CaptionDerive | ExtraCaptionButtons;
   host.opacity = 220;
   host.draggable = false;
@@ -145,6 +145,7 @@ void buildMainWindow(Launcher& l) {
   l.state.launcher.currentCategory = 1;
   l.store->loadCategory(1);
   buildMenus(l);
+  registerFileDrop(l);
 }
 
 }  // namespace tavo

@@ -3,6 +3,7 @@
 #include "app/background_choice.h"
 #include "app/run_directory.h"
 #include "app/tray_text.h"
+#include "app/win32/background_picture.h"
 #include "app/win32/icon_lookup.h"
 #include "app/win32/launcher.h"
 #include "app/win32/main_catalogue_view.h"
@@ -87,7 +88,7 @@ void setUp(Launcher& l) {
   const std::string settings = readWholeFile(settingsFilePath(s.runDirectory), 1u << 20);
   s.backgroundPath = iniValue(settings, SettingsSection, BackgroundKey);
   s.backgroundPicture = chooseBackground(
-      s.backgroundPath, [](std::string_view path) { return readWholeFile(path); });
+      s.backgroundPath, [](std::string_view path) { return readWholeFile(path); }, isPicture);
   buildMainWindow(l);
   l.laidOut = true;
   if (l.weatherWaiting) {

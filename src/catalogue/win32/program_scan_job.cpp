@@ -57,12 +57,15 @@ bool isFile(std::string_view path) {
 
 }  // namespace
 
-std::vector<std::string> programScanRoots() {
-  std::vector<std::string> roots;
-  for (REFKNOWNFOLDERID id : {FOLDERID_Programs, FOLDERID_CommonPrograms, FOLDERID_Desktop,
-                              FOLDERID_PublicDesktop}) {
-    std::string folder = knownFolder(id);
-    if (!folder.empty()) roots.push_back(std::move(folder));
+std::vector<ScanRoot> programScanRoots() {
+  const std::pair<const KNOWNFOLDERID*, int> places[] = {{&FOLDERID_Programs, ScanDepth},
+                                                         {&FOLDERID_CommonPrograms, ScanDepth},
+                                                         {&FOLDERID_Desktop, 0},
+                                                         {&FOLDERID_PublicDesktop, 0}};
+  std::vector<ScanRoot> roots;
+  for (const auto& [id, depth] : places) {
+    std::string folder = knownFolder(*id);
+    if (!folder.empty()) roots.push_back({std::move(folder), depth});
   }
   return roots;
 }
@@ -76,7 +79,7 @@ ScanSources systemScanSources() {
   return sources;
 }
 
-ProgramScanJob::ProgramScanJob(std::vector<std::string> roots,
+ProgramScanJob::ProgramScanJob(std::vector<ScanRoot> roots,
                                std::vector<std::string> categoryFolders, HWND window,
                                UINT doneMessage)
     : shared_(std::make_shared<Shared>()) {

@@ -16,9 +16,10 @@
 
 namespace tavo {
 
-// The user's and the common Start Menu "Programs" folders, the user's and the public desktop;
-// a folder the system does not name is left out.
-std::vector<std::string> programScanRoots();
+// The user's and the common Start Menu "Programs" folders with their program groups, the
+// user's and the public desktop without their folders; a folder the system does not name is
+// left out.
+std::vector<ScanRoot> programScanRoots();
 
 // The folders, shortcuts and files of this machine, for a scan on the calling thread (which
 // must have COM initialised).
@@ -27,7 +28,7 @@ ScanSources systemScanSources();
 class ProgramScanJob {
  public:
   // Starts at once; posts doneMessage to window when the list is ready (or the scan stopped).
-  ProgramScanJob(std::vector<std::string> roots, std::vector<std::string> categoryFolders,
+  ProgramScanJob(std::vector<ScanRoot> roots, std::vector<std::string> categoryFolders,
                  HWND window, UINT doneMessage);
   ~ProgramScanJob();  // stops the scan and waits for its thread
   ProgramScanJob(const ProgramScanJob&) = delete;

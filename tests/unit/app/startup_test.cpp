@@ -16,19 +16,22 @@ TEST(RunDirectory, IsTheExecutablesFolderWithoutTrailingBackslash) {
   EXPECT_EQ(settingsFilePath("C:\\Tavo"), "C:\\Tavo\\PEIZvs1.3.ini");
 }
 
-TEST(BackgroundChoice, UsesTheNamedFileOnlyWhenItHasBytes) {
+TEST(BackgroundChoice, UsesTheNamedFileOnlyWhenItHasBytesThatArePicture) {
   const std::string builtin(DefaultBackground.begin(), DefaultBackground.end());
   int reads = 0;
   auto files = [&](std::string_view path) -> std::string {
     ++reads;
-    if (path == "C:\\pic.png") return "not checked to be a picture";
+    if (path == "C:\\pic.png") return "PICTURE bytes";
+    if (path == "C:\\tool.exe") return "MZ not a picture";
     return {};
   };
-  EXPECT_EQ(chooseBackground("C:\\pic.png", files), "not checked to be a picture");
-  EXPECT_EQ(chooseBackground("C:\\empty.png", files), builtin);
-  EXPECT_EQ(reads, 2);
-  EXPECT_EQ(chooseBackground("", files), builtin);
-  EXPECT_EQ(reads, 2);  // an empty path is not looked up
+  auto isPicture = [](std::string_view bytes) { return bytes.starts_with("PICTURE"); };
+  EXPECT_EQ(chooseBackground("C:\\pic.png", files, isPicture), "PICTURE bytes");
+  EXPECT_EQ(chooseBackground("C:\\empty.png", files, isPicture), builtin);
+  EXPECT_EQ(chooseBackground("C:\\tool.exe", files, isPicture), builtin);
+  EXPECT_EQ(reads, 3);
+  EXPECT_EQ(chooseBackground("", files, isPicture), builtin);
+  EXPECT_EQ(reads, 3);  // an empty path is not looked up
   EXPECT_FALSE(builtin.empty());
 }
 

@@ -51,14 +51,17 @@ TEST(ProgramScan, FindsShortcutsInEveryTreeToABoundedDepth) {
     disk.folders[deep] = {{"deep" + std::to_string(level) + ".lnk", false}, {"d", true}};
     deep += "d\\";
   }
-  const Strings found = findShortcutFiles({Programs, Common.substr(0, Common.size() - 1), ""},
-                                          disk.sources());
-  ASSERT_EQ(found.size(), 4u + ScanDepth + 1);
+  disk.folders[Desktop] = {{"Projects", true}, {"desk.lnk", false}};
+  disk.folders[Desktop + "Projects\\"] = {{"not offered.lnk", false}};
+  const Strings found = findShortcutFiles(
+      {{Programs}, {Common.substr(0, Common.size() - 1)}, {""}, {Desktop, 0}}, disk.sources());
+  ASSERT_EQ(found.size(), 4u + ScanDepth + 1 + 1);
   EXPECT_EQ(Strings(found.begin(), found.begin() + 4),
             (Strings{Programs + "Tools\\t.lnk", Programs + "Tools\\Tool 2.5.lnk",
                      Programs + "a.lnk", Programs + "B.LNK"}));
-  EXPECT_EQ(found.back().substr(found.back().rfind('\\') + 1),
+  EXPECT_EQ(found[found.size() - 2].substr(found[found.size() - 2].rfind('\\') + 1),
             "deep" + std::to_string(ScanDepth) + ".lnk");
+  EXPECT_EQ(found.back(), Desktop + "desk.lnk");  // a desktop's own folders are not entered
 }
 
 TEST(ProgramScan, OffersExistingFilesNoCategoryHoldsOncePerTargetSortedByName) {
@@ -75,7 +78,7 @@ TEST(ProgramScan, OffersExistingFilesNoCategoryHoldsOncePerTargetSortedByName) {
   disk.files = {"C:\\Windows\\notepad.exe", "c:\\windows\\NOTEPAD.EXE", "C:\\Held\\held.exe",
                 "D:\\app.exe"};
   const std::vector<ScanCandidate> offered =
-      scanPrograms({Programs, Common, Desktop}, {Held, "D:\\Tavo\\游戏"}, disk.sources());
+      scanPrograms({{Programs}, {Common}, {Desktop, 0}}, {Held, "D:\\Tavo\\游戏"}, disk.sources());
   EXPECT_EQ(offered, (std::vector<ScanCandidate>{{"App v1.2", "D:\\app.exe"},
                                                  {"记事本", "C:\\Windows\\notepad.exe"}}));
 }
@@ -87,7 +90,7 @@ TEST(ProgramScan, AStopEndsTheScanBetweenTwoFiles) {
     disk.files.insert("C:\\p" + std::to_string(i));
   }
   disk.stopped = [&disk] { return disk.reads >= 10; };
-  const auto offered = scanPrograms({Programs}, {Held}, disk.sources());
+  const auto offered = scanPrograms({{Programs}}, {Held}, disk.sources());
   EXPECT_LE(offered.size(), 10u);
   EXPECT_LE(disk.reads, 11);
 }

@@ -42,8 +42,8 @@ TEST(ProgramScanJob, FindsTheShortcutsOfRealFoldersOnItsOwnThread) {
 
   HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                 GetModuleHandleW(nullptr), nullptr);
-  ProgramScanJob job({folder.path() + "menu", desktop}, {category, folder.path() + "Tavo\\游戏\\"},
-                     window, DoneMessage);
+  ProgramScanJob job({{folder.path() + "menu"}, {desktop, 0}},
+                     {category, folder.path() + "Tavo\\游戏\\"}, window, DoneMessage);
   ASSERT_TRUE(waitForDone(window));
   const auto found = job.takeResult();
   ASSERT_TRUE(found.has_value());
@@ -51,7 +51,7 @@ TEST(ProgramScanJob, FindsTheShortcutsOfRealFoldersOnItsOwnThread) {
   EXPECT_FALSE(job.takeResult().has_value());  // handed out once
 
   // A job stopped at once ends without its message; destroying it waits for its thread.
-  auto stopped = std::make_unique<ProgramScanJob>(std::vector<std::string>{folder.path()},
+  auto stopped = std::make_unique<ProgramScanJob>(std::vector<ScanRoot>{{folder.path()}},
                                                   std::vector<std::string>{}, window, DoneMessage);
   stopped.reset();
   DestroyWindow(window);
@@ -59,12 +59,14 @@ TEST(ProgramScanJob, FindsTheShortcutsOfRealFoldersOnItsOwnThread) {
 
 TEST(ProgramScanJob, RootsAreTheStartMenuProgramsAndTheDesktops) {
   ComApartment com;
-  const std::vector<std::string> roots = programScanRoots();
-  EXPECT_EQ(roots.size(), 4u);
-  for (const std::string& root : roots) {
-    const DWORD a = GetFileAttributesW(toWide(root).c_str());
-    EXPECT_TRUE(a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) << root;
+  const std::vector<ScanRoot> roots = programScanRoots();
+  ASSERT_EQ(roots.size(), 4u);
+  for (const ScanRoot& root : roots) {
+    const DWORD a = GetFileAttributesW(toWide(root.folder).c_str());
+    EXPECT_TRUE(a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) << root.folder;
   }
+  EXPECT_EQ(roots[0].depth, ScanDepth);  // the Start Menus are trees
+  EXPECT_EQ(roots[3].depth, 0);          // a desktop's folders are the user's documents
 }
 
 }  // namespace
