@@ -106,23 +106,25 @@ Bytes iconGroupAt(const SharedBytes& image, std::int64_t position) {
     return iconFile(entries);
 }
 
-bool extractIconGroupToFile(FileAccess& files, std::string_view source, std::int64_t position,
-                            std::string_view target) {
+SharedBytes extractIconGroup(FileAccess& files, std::string_view source, std::int64_t position) {
     switch (iconSourceKind(source)) {
     case IconSourceKind::Resources: {
         Bytes file = iconGroupAt(files.readHead(source, kWholeFileBytes), position);
-        return !file.empty() && files.writeFile(target, file);
+        if (file.size() > kFileHeadBytes) file.resize(kFileHeadBytes);
+        return shareBytes(std::move(file));
     }
-    case IconSourceKind::IconFile: {
-        if (position != 1) return false;
-        // The head is all the resolver ever reads back of the copy.
-        SharedBytes icon = files.readHead(source, kFileHeadBytes);
-        return !icon.bytes.empty() && files.writeFile(target, icon.bytes);
-    }
+    case IconSourceKind::IconFile:
+        return position == 1 ? files.readHead(source, kFileHeadBytes) : SharedBytes{};
     case IconSourceKind::Refused:
         break;
     }
-    return false;
+    return {};
+}
+
+bool extractIconGroupToFile(FileAccess& files, std::string_view source, std::int64_t position,
+                            std::string_view target) {
+    SharedBytes file = extractIconGroup(files, source, position);
+    return !file.bytes.empty() && files.writeFile(target, file.bytes);
 }
 
 }  // namespace tavo

@@ -30,8 +30,13 @@ IconSourceKind iconSourceKind(std::string_view path);
 // resource section, however often a group names one large image.
 Bytes iconGroupAt(const SharedBytes& image, std::int64_t position);
 
-// Writes the group at position of source to target. False, and nothing written, when the
-// source is refused, the position is out of range or the group has no image.
+// The ICO file the extraction makes of the group at position of source, as reading back the
+// head of the file it writes would give it: an accepted .ico source is its own head. Empty when
+// the source is refused, the position is out of range or the group has no image.
+SharedBytes extractIconGroup(FileAccess& files, std::string_view source, std::int64_t position);
+
+// The service itself: writes extractIconGroup's bytes to target. False, and nothing written,
+// when they are empty.
 bool extractIconGroupToFile(FileAccess& files, std::string_view source, std::int64_t position,
                             std::string_view target);
 

@@ -38,7 +38,7 @@ IconImage IconResolver::resolve(std::string_view path) {
 }
 
 SharedBytes IconResolver::findIconSource(std::string_view path) {
-    IconSearch search(services_, tempIconFile());
+    IconSearch search(services_);
     SharedBytes found = searchSteps(search, trimSpaces(path));
     search.finish();
     return found.bytes.empty() ? builtIn(DefaultDocumentIcon) : found;
@@ -49,7 +49,7 @@ SharedBytes IconResolver::searchSteps(IconSearch& search, std::string_view path)
     SharedBytes found = associationIcon(search, {path, extension});
     if (!found.bytes.empty()) return found;
     if (services_.files.isDirectory(path)) return folderIcon(search, path);
-    if (!beginsWithMz(readFileHead(path).bytes)) return {};
+    if (!beginsWithMz(search.readFileHead(path).bytes)) return {};
     found = search.extract(path, 1);
     return found.bytes.empty() ? builtIn(DefaultProgramIcon) : found;
 }
@@ -67,11 +67,6 @@ std::string IconResolver::expandEnvironment(std::string_view text) {
 
 SharedBytes IconResolver::readFileHead(std::string_view path) {
     return services_.files.readHead(path, kFileHeadBytes);
-}
-
-std::string IconResolver::tempIconFile() {
-    return services_.environment.variable("Temp") + "\\temp-" +
-           std::to_string(services_.environment.processId()) + ".ico";
 }
 
 }  // namespace tavo

@@ -6,9 +6,10 @@
 // built-in icons last. resolve cuts the found file into its images and picks the one to show.
 // Nothing is cached: every call asks the disk and the registry again.
 //
-// Temporary file: extraction writes to "Temp" + "\temp-<process id>.ico" and the search reads it
-// back and deletes it before returning. The process id in the name keeps two running launchers
-// from reading each other's icons.
+// No temporary file: the icon group that extraction makes is handed to the search in memory, as
+// it would read it back from a file, so two running launchers share no file and none outlives a
+// call. (Through a file, the writing, reading back and deleting took three times as long as all
+// the rest of a resolution under Wine.)
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,7 +38,6 @@ public:
 
     std::string expandEnvironment(std::string_view text);
     SharedBytes readFileHead(std::string_view path);
-    std::string tempIconFile();
 
 private:
     SharedBytes searchSteps(IconSearch& search, std::string_view path);

@@ -10,14 +10,14 @@
 
 namespace tavo {
 
-IconSearch::IconSearch(const IconResolverServices& services, std::string tempIconFile)
-    : services_(services), tempIconFile_(std::move(tempIconFile)) {}
+IconSearch::IconSearch(const IconResolverServices& services)
+    : services_(services), files_(services.files) {}
 
 SharedBytes IconSearch::readFileHead(std::string_view path) {
-    return services_.files.readHead(path, kFileHeadBytes);
+    return files_.readHead(path, kFileHeadBytes);
 }
 
-bool IconSearch::exists(std::string_view path) { return services_.files.exists(path); }
+bool IconSearch::exists(std::string_view path) { return files_.exists(path); }
 
 std::string IconSearch::expandEnvironment(std::string_view text) {
     return tavo::expandEnvironment(
@@ -29,11 +29,9 @@ std::string IconSearch::system32() {
 }
 
 SharedBytes IconSearch::extract(std::string_view file, std::int64_t position) {
-    // Read back only what this extraction wrote: a file left over from elsewhere is no answer.
-    if (!extractIconGroupToFile(services_.files, file, position, tempIconFile_)) return {};
-    // A copy, not a view: the file is deleted before the search ends.
-    SharedBytes written = readFileHead(tempIconFile_);
-    return shareBytes(Bytes(written.bytes.begin(), written.bytes.end()));
+    // Handed over in memory rather than through a temporary file: nothing on disk for another
+    // running launcher to overwrite, and no file left behind.
+    return extractIconGroup(files_, file, position);
 }
 
 bool IconSearch::loadHead(std::string_view path) { return reader_.load(readFileHead(path)); }
@@ -42,7 +40,7 @@ int IconSearch::listTypesOrWholeFile(std::string_view path) {
     std::vector<std::string> names;
     int count = reader_.listTypes(names);
     if (count != 0) return count;
-    reader_.load(services_.files.readHead(path, kWholeFileBytes));
+    reader_.load(files_.readHead(path, kWholeFileBytes));
     return reader_.listTypes(names);
 }
 
@@ -70,10 +68,7 @@ SharedBytes IconSearch::indexedIconGroup(std::string_view file, std::int64_t typ
     return {};
 }
 
-void IconSearch::finish() {
-    reader_.clearImage();
-    services_.files.deleteFile(tempIconFile_);
-}
+void IconSearch::finish() { reader_.clearImage(); }
 
 bool isIconGroupType(const PeResourceReader& reader, std::int64_t typeIndex) {
     // typeName's rule without copying each name: a walk may pass 131,070 types.

@@ -1,14 +1,14 @@
 #pragma once
-// One search for the icon source of a path: the platform services it asks, the PE reader that
-// lives for the search, and the temporary icon file that extraction writes and the search reads
-// back. The steps of the search (association_icon.h, folder_icon.h) are built from the
-// operations here.
+// One search for the icon source of a path: the platform services it asks, the files it reads
+// and the PE reader that live for the search. The steps of the search (association_icon.h,
+// folder_icon.h) are built from the operations here.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "icons/pe_resource_reader.h"
+#include "icons/search_files.h"
 #include "platform/classes_registry.h"
 #include "platform/file_access.h"
 #include "platform/process_environment.h"
@@ -30,7 +30,7 @@ enum class Pauses { Yes, No };
 
 class IconSearch {
 public:
-    IconSearch(const IconResolverServices& services, std::string tempIconFile);
+    explicit IconSearch(const IconResolverServices& services);
 
     const IconResolverServices& services() const { return services_; }
     PeResourceReader& reader() { return reader_; }
@@ -41,8 +41,8 @@ public:
     // The "SYSTEMROOT" variable + "\System32\".
     std::string system32();
 
-    // The icon group at position of file, written to the temporary file by the extraction
-    // service and read back; empty when nothing was written.
+    // The icon group at position of file as the extraction service makes it; empty when it
+    // makes nothing.
     SharedBytes extract(std::string_view file, std::int64_t position);
 
     // Loads the head of the file into the reader; false when it holds no ".rsrc".
@@ -62,12 +62,12 @@ public:
     SharedBytes indexedIconGroup(std::string_view file, std::int64_t typeIndex,
                                  std::string_view index, Pauses pauses);
 
-    // The end of every search: the reader's image cleared, the temporary file deleted.
+    // The end of every search: the reader's image cleared.
     void finish();
 
 private:
     const IconResolverServices& services_;
-    std::string tempIconFile_;
+    SearchFiles files_;
     PeResourceReader reader_;
 };
 

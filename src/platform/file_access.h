@@ -15,8 +15,6 @@ class FileAccess {
   // True when the system's file search finds an entry for the path, a file or a folder; a path
   // that ends in "\" is not found.
   virtual bool exists(std::string_view path) = 0;
-  // No error when the file does not exist.
-  virtual void deleteFile(std::string_view path) = 0;
   // At most maxBytes from the start of the file; empty when it cannot be opened. The bytes may
   // be a view of the file rather than a copy: they stay valid while held, and a holder must not
   // expect to delete or rewrite the file meanwhile.

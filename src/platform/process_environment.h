@@ -1,7 +1,5 @@
 #pragma once
-// What the running process learns from its surroundings: environment variables, and the id that
-// tells it from another running copy of the launcher.
-#include <cstdint>
+// The environment variables of the running process.
 #include <string>
 #include <string_view>
 
@@ -12,7 +10,6 @@ class ProcessEnvironment {
   virtual ~ProcessEnvironment() = default;
   // The variable's value; missing reads as empty text.
   virtual std::string variable(std::string_view name) = 0;
-  virtual std::uint32_t processId() = 0;
 };
 
 }  // namespace tavo

@@ -45,6 +45,9 @@ std::wstring defaultString(HKEY key) {
 }  // namespace
 
 std::string Win32ClassesRegistry::defaultValue(std::string_view keyPath) {
+  // A path that begins with "\" (the class of an extension nobody registered is empty) names
+  // no key; asking would only cost a round trip to the registry.
+  if (keyPath.empty() || keyPath.starts_with('\\')) return {};
   if (keyPath.ends_with('\\')) keyPath.remove_suffix(1);
   HKEY opened = nullptr;
   if (RegOpenKeyExW(HKEY_CLASSES_ROOT, toWide(keyPath).c_str(), 0, KEY_QUERY_VALUE, &opened) !=

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "icons/file_reads.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/mapped_file.h"
 #include "platform/win32/wide_text.h"
@@ -27,12 +28,18 @@ bool Win32FileAccess::exists(std::string_view path) {
   return static_cast<bool>(search);
 }
 
-void Win32FileAccess::deleteFile(std::string_view path) {
-  if (!path.empty()) DeleteFileW(toWide(path).c_str());
-}
-
 SharedBytes Win32FileAccess::readHead(std::string_view path, std::size_t maxBytes) {
-  return mapFileHead(path, maxBytes);
+  if (path.empty() || maxBytes == 0) return {};
+  FileHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
+  if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0) return {};
+  const std::size_t length = std::min<unsigned long long>(size.QuadPart, maxBytes);
+  if (length <= kFileHeadBytes) {
+    if (std::optional<SharedBytes> head = buffers_.read(file.get(), length)) return *head;
+  }
+  return mapOpenFile(file.get(), length);
 }
 
 bool Win32FileAccess::writeFile(std::string_view path, ByteView bytes) {

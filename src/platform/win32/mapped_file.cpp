@@ -1,7 +1,5 @@
 #include "platform/win32/mapped_file.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -15,13 +13,15 @@ SharedBytes mapFileHead(std::string_view path, std::size_t maxBytes) {
   FileHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return {};
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0) return {};
-  const std::size_t length =
-      static_cast<std::size_t>(std::min<unsigned long long>(size.QuadPart, maxBytes));
+  if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0) return {};
+  return mapOpenFile(file.get(), std::min<unsigned long long>(size.QuadPart, maxBytes));
+}
+
+SharedBytes mapOpenFile(HANDLE file, std::size_t length) {
+  if (length == 0) return {};
   // The mapping covers the whole file; the view only the head.
-  KernelHandle mapping(CreateFileMappingW(file.get(), nullptr, PAGE_READONLY, 0, 0, nullptr));
+  KernelHandle mapping(CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr));
   if (!mapping) return {};
   const void* view = MapViewOfFile(mapping.get(), FILE_MAP_READ, 0, 0, length);
   if (!view) return {};

@@ -23,6 +23,4 @@ std::string Win32ProcessEnvironment::variable(std::string_view name) {
   return {};
 }
 
-std::uint32_t Win32ProcessEnvironment::processId() { return GetCurrentProcessId(); }
-
 }  // namespace tavo

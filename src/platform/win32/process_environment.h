@@ -1,5 +1,5 @@
 #pragma once
-// The environment variables and the id of the running process.
+// The environment variables of the running process.
 #include "platform/process_environment.h"
 
 namespace tavo {
@@ -7,7 +7,6 @@ namespace tavo {
 class Win32ProcessEnvironment : public ProcessEnvironment {
  public:
   std::string variable(std::string_view name) override;
-  std::uint32_t processId() override;
 };
 
 }  // namespace tavo

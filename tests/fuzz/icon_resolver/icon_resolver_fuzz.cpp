@@ -2,7 +2,7 @@
 // file, the library an association names, shell32.dll and the icon file split directly; a few
 // of them choose the path's extension, the association's value and the folder's desktop.ini
 // and give the index text. Besides faults and hangs, it stops on an icon that is malformed, or
-// larger than the input can account for, and on a temporary file left behind.
+// larger than the input can account for, and on any file written.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,12 +42,11 @@ std::string desktopIni(std::uint8_t choice, const std::string& index) {
     }
 }
 
-void check(const IconImage& icon, std::size_t inputSize, test::MemoryPlatform& platform,
-           IconResolver& resolver) {
+void check(const IconImage& icon, std::size_t inputSize, const test::MemoryPlatform& platform) {
     std::size_t bound = std::max<std::size_t>(DefaultDocumentIcon.size(), 22 + inputSize);
     bool header = icon.size() >= 22 && icon[2] == 1 && icon[4] == 1 && icon[18] == 22;
     if (!header || icon.size() > bound) __builtin_trap();
-    if (platform.hasFile(resolver.tempIconFile())) __builtin_trap();
+    if (platform.filesWritten != 0) __builtin_trap();
 }
 
 }  // namespace
@@ -81,11 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     IconResolver resolver(platform.services());
     for (const char* path : {target.c_str(), "C:\\f", "C:\\"}) {
-        check(resolver.resolve(path), size, platform, resolver);
+        check(resolver.resolve(path), size, platform);
     }
     if (resolver.splitIcon(shareBytes(input)) > 0) {
         const IconEntry& chosen = resolver.entries()[chooseIconEntry(resolver.entries(), [] {}) - 1];
-        check(chosen.bytes(), size, platform, resolver);
+        check(chosen.bytes(), size, platform);
     }
     return 0;
 }

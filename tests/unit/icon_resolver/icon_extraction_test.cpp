@@ -105,7 +105,7 @@ TEST(ExtractIconGroupToFile, AcceptsSourcesByTheirLastThreeCharacters) {
         EXPECT_EQ(extractIconGroupToFile(platform, source, c.position, "C:\\t.ico"), c.written)
             << c.source << " at " << c.position;
         EXPECT_EQ(platform.hasFile("C:\\t.ico"), c.written) << c.source << " at " << c.position;
-        platform.deleteFile("C:\\t.ico");
+        platform.removeFile("C:\\t.ico");
     }
     extractIconGroupToFile(platform, "C:\\a.ico", 1, "C:\\t.ico");
     EXPECT_EQ(platform.readHead("C:\\t.ico", 1 << 20).bytes.size(), ico.size());  // a copy

@@ -16,7 +16,6 @@ using test::iconFile;
 using test::TestGroup;
 using test::TestIcon;
 
-constexpr const char* kTemp = "C:\\Temp\\temp-4242.ico";
 constexpr const char* kShell32 = "C:\\Windows\\System32\\shell32.dll";
 constexpr const char* kIcons = "C:\\lib\\icons.dll";
 constexpr int kShellGroups = 130;
@@ -68,7 +67,8 @@ protected:
         platform.setRegistry(".tav\\", "tavfile");
     }
 
-    void TearDown() override { EXPECT_FALSE(platform.hasFile(kTemp)) << "temporary file left"; }
+    // Nothing is written: no temporary file to outlive a call or to share with another launcher.
+    void TearDown() override { EXPECT_EQ(platform.filesWritten, 0); }
 
     void setTavIcon(const std::string& value) { platform.setRegistry("tavfile\\DefaultIcon\\", value); }
 
@@ -246,15 +246,17 @@ TEST_F(Resolver, PathsAreTrimmedAndEmptyOnesGetTheDocumentIcon) {
     EXPECT_EQ(whatIs(resolver.resolve(" \xA1\xA1 C:\\apps\\tool.exe \xA1\xA1")), mark(1));
 }
 
-TEST_F(Resolver, OnlyWhatThisCallExtractedIsReadBack) {
-    // A file left at the temporary path (by a launcher that was killed, say) is not an answer
-    // when this call's extraction writes nothing, and it is gone afterwards.
-    platform.addFile(kTemp, iconFile({icon(48, 32)}));
+TEST_F(Resolver, AFileIsReadOnceASearchAndNeverLeftBehind) {
+    // The head shows "MZ"; the extraction takes the same bytes instead of reading them again.
+    platform.addFile("C:\\apps\\tool.exe", program());
+    platform.setRegistry(".exe\\", "");
+    EXPECT_EQ(whatIs(resolver.resolve("C:\\apps\\tool.exe")), mark(1));
+    EXPECT_EQ(platform.reads["c:\\apps\\tool.exe"], 1);
+    // A file at the old temporary path is nobody's answer when an extraction finds nothing.
+    platform.addFile("C:\\Temp\\temp.ico", iconFile({icon(48, 32)}));
     platform.addFile("C:\\d\\a.tav", {'x'});
     setTavIcon("C:\\lib\\icons.dll,9");
     EXPECT_EQ(whatIs(resolver.resolve("C:\\d\\a.tav")), "document");
-    EXPECT_FALSE(platform.hasFile(kTemp));
-    // Only the temporary file comes and goes: no other file is left behind.
     std::vector<std::string> before = platform.filePaths();
     resolver.resolve("C:\\lib\\icons.dll");
     EXPECT_EQ(platform.filePaths(), before);

@@ -59,9 +59,10 @@ bool MemoryPlatform::exists(std::string_view path) {
     return files_.count(key(path)) != 0 || folders_.count(key(path)) != 0;
 }
 
-void MemoryPlatform::deleteFile(std::string_view path) { files_.erase(key(path)); }
+void MemoryPlatform::removeFile(const std::string& path) { files_.erase(key(path)); }
 
 SharedBytes MemoryPlatform::readHead(std::string_view path, std::size_t maxBytes) {
+    ++reads[key(path)];
     auto found = files_.find(key(path));
     if (found == files_.end()) return {};
     const Bytes& file = *found->second;
@@ -73,6 +74,7 @@ SharedBytes MemoryPlatform::readHead(std::string_view path, std::size_t maxBytes
 }
 
 bool MemoryPlatform::writeFile(std::string_view path, ByteView bytes) {
+    ++filesWritten;
     addFile(std::string(path), Bytes(bytes.begin(), bytes.end()));
     return true;
 }

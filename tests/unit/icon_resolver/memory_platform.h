@@ -29,20 +29,21 @@ public:
     std::string value(std::string_view path, std::string_view section,
                       std::string_view key) override;
     std::string variable(std::string_view name) override;
-    std::uint32_t processId() override { return 4242; }
     bool isDirectory(std::string_view path) override;
     bool exists(std::string_view path) override;
-    void deleteFile(std::string_view path) override;
     SharedBytes readHead(std::string_view path, std::size_t maxBytes) override;
     bool writeFile(std::string_view path, ByteView bytes) override;
 
     IconResolverServices services();
 
+    void removeFile(const std::string& path);
     bool hasFile(const std::string& path) const;
     std::vector<std::string> filePaths() const;
 
     int messagesProcessed = 0;
-    std::size_t largestRead = 0;  // the most bytes one readHead handed out
+    int filesWritten = 0;
+    std::map<std::string, int> reads;  // readHead calls by lower-case path
+    std::size_t largestRead = 0;       // the most bytes one readHead handed out
     std::function<void()> onMessages;  // runs inside the message pump when set
 
 private:

@@ -1,6 +1,6 @@
 // The icon resolver over the real services under Wine: the prefix's registry and executables,
 // shell32.dll for folders and drives, desktop.ini folders, icon and cursor files made here.
-// After every call the temporary icon file is gone.
+// No call writes a file.
 #include <gtest/gtest.h>
 
 #include "../../unit/icon_resolver/icon_fixtures.h"
@@ -30,17 +30,26 @@ ByteView bytesOf(const IconImage& icon) {
   return ByteView(reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size());
 }
 
+// The real file access, counting what is written.
+struct CountedFiles : Win32FileAccess {
+  bool writeFile(std::string_view path, ByteView bytes) override {
+    ++written;
+    return Win32FileAccess::writeFile(path, bytes);
+  }
+  int written = 0;
+};
+
 class WinResolver : public testing::Test {
  protected:
   IconImage resolve(const std::string& path) {
     IconImage icon = resolver.resolve(path);
-    EXPECT_FALSE(platform.files.exists(resolver.tempIconFile())) << "temporary file left by " << path;
+    EXPECT_EQ(files.written, 0) << "a file written for " << path;
     return icon;
   }
 
   Win32IconPlatform platform;
-  int pauses = 0;
-  IconResolver resolver{platform.services([this] { ++pauses; })};
+  CountedFiles files;
+  IconResolver resolver{{platform.registry, platform.profiles, platform.environment, files, [] {}}};
   test::TestFolder folder{"tavo-resolver"};
   test::TestClasses classes;
 };
@@ -170,13 +179,6 @@ TEST_F(WinResolver, TheBuiltInIconsStandInWhenNothingIsFound) {
   EXPECT_EQ(resolve(folder / "missing.exe"), builtIn(DefaultDocumentIcon));
   EXPECT_EQ(resolve(folder / "tool.exe"), builtIn(DefaultProgramIcon));
   EXPECT_EQ(resolve(folder / "tool.bin"), builtIn(DefaultProgramIcon));
-}
-
-TEST_F(WinResolver, EachRunningLauncherHasItsOwnTemporaryFile) {
-  wchar_t temp[MAX_PATH];
-  DWORD length = GetEnvironmentVariableW(L"Temp", temp, MAX_PATH);
-  ASSERT_GT(length, 0u);
-  EXPECT_EQ(resolver.tempIconFile(), fromWide(temp) + "\\temp-" + kId + ".ico");
 }
 
 }  // namespace

@@ -64,7 +64,6 @@ TEST(ProcessEnvironment, ReadsVariablesOfAnyLength) {
   SetEnvironmentVariableW(L"TAVO_TEST_LONG", toWide(longValue + "图标").c_str());
   EXPECT_EQ(environment.variable("TAVO_TEST_LONG"), longValue + "图标");
   SetEnvironmentVariableW(L"TAVO_TEST_LONG", nullptr);
-  EXPECT_EQ(environment.processId(), GetCurrentProcessId());
 }
 
 TEST(FileAccess, AnswersAsTheSystemsFileSearchAndFolderTestDo) {
@@ -94,9 +93,28 @@ TEST(FileAccess, AnswersAsTheSystemsFileSearchAndFolderTestDo) {
   EXPECT_TRUE(files.readHead(folder / "empty.bin", 1 << 20).bytes.empty());
   EXPECT_FALSE(files.writeFile(folder / "no\\such\\folder.bin", Bytes{1}));
 
-  files.deleteFile(file);
-  EXPECT_FALSE(files.exists(file));
-  files.deleteFile(file);  // already gone: no error
+}
+
+TEST(FileAccess, HeldHeadsKeepTheirBytesWhileMoreFilesAreRead) {
+  // More heads held at once than there are reused buffers: every one keeps its own bytes.
+  TestFolder folder("tavo-heads");
+  Win32FileAccess files;
+  std::vector<Bytes> contents;
+  std::vector<SharedBytes> held;
+  for (int i = 0; i < 6; ++i) {
+    contents.emplace_back(1000 + 3000 * i, static_cast<std::uint8_t>('a' + i));
+    ASSERT_TRUE(files.writeFile(folder / std::to_string(i), contents.back()));
+    held.push_back(files.readHead(folder / std::to_string(i), 1 << 20));
+  }
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Bytes(held[i].bytes.begin(), held[i].bytes.end()), contents[i]) << i;
+  }
+  // Released, a buffer serves the next read; what is still held stays as it was.
+  held[1] = {};
+  SharedBytes again = files.readHead(folder / "5", 100);
+  EXPECT_EQ(Bytes(again.bytes.begin(), again.bytes.end()), Bytes(100, 'f'));
+  EXPECT_EQ(Bytes(held[0].bytes.begin(), held[0].bytes.end()), contents[0]);
+  EXPECT_EQ(Bytes(held[2].bytes.begin(), held[2].bytes.end()), contents[2]);
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+// The icon of every icon-bearing file of the corpus, under Wine: our resolver against the
+// shell's own extraction (SHGetFileInfoW with SHGFI_ICON | SHGFI_LARGEICON, and
+// PrivateExtractIconsW at 48 pixels) and against merely reading each file's head. Each side runs
+// in a process of its own (the program starts itself once per side), over a warm cache: one pass
+// unmeasured, then the median of five per file. Prints a table, the per-icon means and the
+// ratios, and which picture each side gives.
+//   scripts/wine-run.sh build/win/bench/icon_resolver/tavo-icon-bench.exe
+#include <windows.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench_corpus.h"
+#include "icons/icon_resolver.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/icon_platform.h"
+#include "platform/win32/wide_text.h"
+
+namespace tavo {
+namespace {
+
+constexpr int kPasses = 5;
+const char* const kSides[] = {"ours", "shell", "private48", "read"};
+
+double nowMs() {
+  static const LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER counter;
+  QueryPerformanceCounter(&counter);
+  return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
+}
+
+// Times one side over the corpus; the text each run leaves describes the picture it got.
+using Side = std::function<std::string(const std::string& path)>;
+
+void measure(const Side& side, const std::vector<std::string>& files, std::ofstream& out) {
+  for (const std::string& file : files) side(file);  // warms the cache
+  for (const std::string& file : files) {
+    std::vector<double> times;
+    std::string picture;
+    for (int pass = 0; pass < kPasses; ++pass) {
+      double start = nowMs();
+      picture = side(file);
+      times.push_back(nowMs() - start);
+    }
+    std::sort(times.begin(), times.end());
+    out << file << '\t' << times[kPasses / 2] << '\t' << picture << '\n';
+  }
+}
+
+HBITMAP noBitmap() { return nullptr; }
+using BitmapHandle = UniqueHandle<HBITMAP, DeleteObject, noBitmap>;
+
+std::string describeIcon(HICON icon) {
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(icon, &info)) return "none";
+  BitmapHandle colour(info.hbmColor);
+  BitmapHandle mask(info.hbmMask);
+  BITMAP bitmap{};
+  if (!colour || !GetObjectW(colour.get(), sizeof bitmap, &bitmap)) return "?";
+  return std::to_string(bitmap.bmWidth) + "px/" + std::to_string(bitmap.bmBitsPixel);
+}
+
+std::string describeImage(const IconImage& icon) {
+  ByteReader header(ByteView(reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()));
+  int width = header.u8(6) == 0 ? 256 : header.u8(6);
+  return std::to_string(width) + "px/" + std::to_string(header.u16(12));
+}
+
+Side sideNamed(const std::string& name, IconResolver& resolver) {
+  if (name == "ours") {
+    return [&resolver](const std::string& path) { return describeImage(resolver.resolve(path)); };
+  }
+  if (name == "shell") {
+    return [](const std::string& path) {
+      SHFILEINFOW info{};
+      SHGetFileInfoW(toWide(path).c_str(), 0, &info, sizeof info, SHGFI_ICON | SHGFI_LARGEICON);
+      IconHandle icon(info.hIcon);
+      return describeIcon(icon.get());
+    };
+  }
+  if (name == "private48") {
+    return [](const std::string& path) {
+      HICON extracted = nullptr;
+      UINT id = 0;
+      PrivateExtractIconsW(toWide(path).c_str(), 0, 48, 48, &extracted, &id, 1, 0);
+      IconHandle icon(extracted);
+      return describeIcon(icon.get());
+    };
+  }
+  return [](const std::string& path) { return std::to_string(readHeadIntoBuffer(path) / 1024) + "KiB"; };
+}
+
+int runSide(const std::string& name, const std::string& corpusFolder, const std::string& out) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  Win32IconPlatform platform;
+  IconResolver resolver(platform.services([] {}));
+  std::ofstream results(out);
+  measure(sideNamed(name, resolver), corpusFiles(corpusFolder), results);
+  return results ? 0 : 1;
+}
+
+// One measured file as a side reported it.
+struct Result {
+  double ms = 0;
+  std::string picture;
+};
+using SideResults = std::map<std::string, Result>;  // by file
+
+SideResults runSideProcess(const std::string& side, const std::string& folder) {
+  const std::string out = folder + "-" + side + ".txt";
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring command = L"\"" + std::wstring(self) + L"\" side " + toWide(side) + L" \"" +
+                         toWide(folder) + L"\" \"" + toWide(out) + L"\"";
+  STARTUPINFOW startup{sizeof startup};
+  PROCESS_INFORMATION process{};
+  SideResults results;
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
+    return results;
+  }
+  KernelHandle processHandle(process.hProcess);
+  KernelHandle threadHandle(process.hThread);
+  WaitForSingleObject(processHandle.get(), INFINITE);
+  std::ifstream in(out);
+  std::string file;
+  Result result;
+  while (std::getline(in, file, '\t') && in >> result.ms && in.ignore() &&
+         std::getline(in, result.picture)) {
+    results[file] = result;
+  }
+  in.close();
+  DeleteFileW(toWide(out).c_str());
+  return results;
+}
+
+std::string baseName(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
+
+void printTable(const std::vector<SideResults>& sides) {
+  std::printf("%-34s %9s %9s %9s %9s   %-9s %-9s %-9s\n", "file", "ours ms", "shell ms",
+              "priv48 ms", "read ms", "ours", "shell", "priv48");
+  std::vector<double> totals(sides.size());
+  int ours48x32 = 0;
+  for (const auto& [file, ours] : sides[0]) {
+    std::printf("%-34s", baseName(file).c_str());
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+      double ms = sides[s].count(file) ? sides[s].at(file).ms : 0;
+      totals[s] += ms;
+      std::printf(" %9.3f", ms);
+    }
+    for (std::size_t s = 0; s + 1 < sides.size(); ++s) {
+      std::printf("   %-9s", sides[s].count(file) ? sides[s].at(file).picture.c_str() : "-");
+    }
+    std::printf("\n");
+    ours48x32 += ours.picture == "48px/32";
+  }
+  double n = static_cast<double>(sides[0].size());
+  std::printf("\n%zu files; mean ms per icon: ours %.3f, shell %.3f, private48 %.3f, read %.3f\n",
+              sides[0].size(), totals[0] / n, totals[1] / n, totals[2] / n, totals[3] / n);
+  std::printf("ratios: private48 / ours %.2fx, shell / ours %.2fx, ours / read %.2fx\n",
+              totals[2] / totals[0], totals[1] / totals[0], totals[0] / totals[3]);
+  std::printf("ours gives a 48 px 32-bit image for %d of %zu files\n", ours48x32, sides[0].size());
+}
+
+int runAll() {
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  const std::string folder = fromWide(temp) + "tavo-icon-bench-" + std::to_string(GetCurrentProcessId());
+  std::size_t count = prepareCorpus(folder);
+  std::printf("corpus: %zu files with icon groups, copied to %s\n\n", count, folder.c_str());
+  std::vector<SideResults> sides;
+  for (const char* side : kSides) sides.push_back(runSideProcess(side, folder));
+  removeCorpus(folder);
+  if (sides[0].empty()) return 1;
+  printTable(sides);
+  return 0;
+}
+
+}  // namespace
+}  // namespace tavo
+
+int main(int argc, char** argv) {
+  // The sides' own runs: side NAME CORPUS-FOLDER RESULTS-FILE (paths within the code page).
+  if (argc == 5 && std::string(argv[1]) == "side") return tavo::runSide(argv[2], argv[3], argv[4]);
+  return tavo::runAll();
+}
