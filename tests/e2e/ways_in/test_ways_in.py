@@ -94,6 +94,10 @@ class WaysInTest(unittest.TestCase):
         empty_cell = self.cell_shot(app, "before", 1)
         self.open_dialog(app, GRID_SPACE, 1)
         app.screenshot("dialog-open")
+        app.click(*GRID_SPACE, button=3)  # a second opening brings the open dialog forward
+        app.click(*menu_entry(GRID_SPACE, 1))
+        time.sleep(1)
+        self.assertEqual(e2e.window_names().count(DIALOG), 1)
 
         self.dialog_click(OK)
         self.expect_message_box(app, "nothing-typed")
@@ -152,8 +156,11 @@ class WaysInTest(unittest.TestCase):
         for name in ("one.exe", "two.exe"):
             (programs / name).write_bytes(b"MZ")
         app.start()
+        # The dialog open in add mode while the files come: its boxes take the last one's
+        # suggested name and path, so confirming it at once adds that program again (in place).
+        self.open_dialog(app, GRID_SPACE, 1)
         ox, oy = app.origin()
-        drop = subprocess.run(["wine", os.environ["TAVO_E2E_DROP"], str(ox + 400), str(oy + 400),
+        drop = subprocess.run(["wine", os.environ["TAVO_E2E_DROP"], str(ox + 400), str(oy + 300),
                                e2e.windows_path(programs / "one.exe"),
                                e2e.windows_path(programs / "two.exe")],
                               env=e2e.wine_env(), capture_output=True, text=True, timeout=120)
@@ -162,6 +169,9 @@ class WaysInTest(unittest.TestCase):
         self.assertTrue(e2e.wait_for(lambda: sorted(p.name for p in common.iterdir())
                                      == ["one.lnk", "two.lnk"], timeout=30))
         app.screenshot("dropped")
+        self.dialog_click(OK)
+        self.assertTrue(e2e.wait_for(lambda: DIALOG not in e2e.window_names(), timeout=20))
+        self.assertEqual(sorted(p.name for p in common.iterdir()), ["one.lnk", "two.lnk"])
         self.assertEqual(app.close(), 0)
 
     # -- the open-file dialogs -------------------------------------------------------------
@@ -216,6 +226,16 @@ class WaysInTest(unittest.TestCase):
 
         app.start()
         self.assertTrue(close_to(self.centre_pixel(app, "restarted"), (0xC8, 0x1E, 0x96), 6))
+        self.assertEqual(app.close(), 0)
+
+    def test_a_stored_file_that_is_not_a_picture_starts_with_the_built_in_background(self):
+        app = self.launcher("stored-non-picture")
+        (app.run_dir / "tool.png").write_bytes(b"MZ not a picture")
+        app.write_settings(b"[Tavo]\r\nLuJing=" + e2e.gbk(e2e.windows_path(app.run_dir / "tool.png"))
+                           + b"\r\n")
+        app.start()
+        default = e2e.REPO / "assets" / "generated" / "default_background.jpg"
+        self.assertTrue(close_to(self.centre_pixel(app, "default"), e2e.pixel(default, 450, 317)))
         self.assertEqual(app.close(), 0)
 
     # -- the scan window -------------------------------------------------------------------
