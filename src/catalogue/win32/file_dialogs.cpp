@@ -34,6 +34,18 @@ void resolveShortcuts(std::vector<std::string>& paths) {
   }
 }
 
+// The fields both dialogs fill alike; the strings must outlive the dialog.
+OPENFILENAMEW openFileDialog(HWND owner, const std::wstring& caption, std::wstring& buffer) {
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.hInstance = GetModuleHandleW(nullptr);
+  dialog.lpstrFile = buffer.data();
+  dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+  dialog.lpstrTitle = caption.c_str();
+  return dialog;
+}
+
 }  // namespace
 
 std::string FilePicker::pick() const {
@@ -41,15 +53,9 @@ std::string FilePicker::pick() const {
   const std::wstring folder = toWide(initialFolder);
   const std::wstring caption = toWide(title);
   std::wstring file(PathRoom, L'\0');
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = owner;
-  dialog.hInstance = GetModuleHandleW(nullptr);
+  OPENFILENAMEW dialog = openFileDialog(owner, caption, file);
   dialog.lpstrFilter = filter.empty() ? nullptr : filterText.c_str();
-  dialog.lpstrFile = file.data();
-  dialog.nMaxFile = PathRoom;
   dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
-  dialog.lpstrTitle = caption.c_str();
   if (!GetOpenFileNameW(&dialog)) return {};
   file.resize(wcsnlen(file.c_str(), file.size()));
   return fromWide(file);
@@ -58,13 +64,7 @@ std::string FilePicker::pick() const {
 ChosenFiles chooseFiles(HWND owner, const std::string& title) {
   const std::wstring caption = toWide(title);
   std::wstring buffer(SelectionRoom, L'\0');
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = owner;
-  dialog.hInstance = GetModuleHandleW(nullptr);
-  dialog.lpstrFile = buffer.data();
-  dialog.nMaxFile = SelectionRoom;
-  dialog.lpstrTitle = caption.c_str();
+  OPENFILENAMEW dialog = openFileDialog(owner, caption, buffer);
   dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
                  OFN_FILEMUSTEXIST;
   ChosenFiles chosen;

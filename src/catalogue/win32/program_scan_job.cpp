@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include "platform/win32/com_ptr.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/shortcut_files.h"
 #include "platform/win32/wide_text.h"
 
@@ -19,19 +20,7 @@ std::string knownFolder(REFKNOWNFOLDERID id) {
   return folder;
 }
 
-class FindHandle {
- public:
-  explicit FindHandle(HANDLE h) : h_(h) {}
-  ~FindHandle() {
-    if (h_ != INVALID_HANDLE_VALUE) FindClose(h_);
-  }
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-  HANDLE get() const { return h_; }
-
- private:
-  HANDLE h_;
-};
+using FindHandle = UniqueHandle<HANDLE, FindClose, invalidFileHandle>;
 
 // Folders that are links elsewhere are not entered: they could lead back up the tree.
 std::vector<FolderEntry> listFolder(std::string_view folder) {

@@ -5,6 +5,7 @@
 #include <shobjidl.h>
 
 #include "platform/win32/com_ptr.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
 
 namespace tavo {
@@ -20,19 +21,7 @@ ComPtr<IShellLinkW> newShellLink() {
   return link;
 }
 
-class FindHandle {
- public:
-  explicit FindHandle(HANDLE h) : h_(h) {}
-  ~FindHandle() {
-    if (h_ != INVALID_HANDLE_VALUE) FindClose(h_);
-  }
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-  HANDLE get() const { return h_; }
-
- private:
-  HANDLE h_;
-};
+using FindHandle = UniqueHandle<HANDLE, FindClose, invalidFileHandle>;
 
 }  // namespace
 

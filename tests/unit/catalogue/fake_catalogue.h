@@ -1,12 +1,15 @@
 #pragma once
 // In-memory shortcut files and grid for the category store's tests.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/launcher_state.h"
 #include "catalogue/catalogue_services.h"
+#include "catalogue/category_store.h"
 
 namespace tavo::testing {
 
@@ -123,6 +126,21 @@ class FakeGrid : public EntryGrid {
     for (auto& item : items) out.push_back(item.caption);
     return out;
   }
+};
+
+// A store over the fakes in "C:\\Tavo", category 1 current, whose icon of a target is
+// "icon:" + target. duringIconLookup runs once, inside the next lookup, as a message handled
+// while an icon is looked up would.
+struct StoreFixture {
+  LauncherState launcher{1, 0, 0, 0};
+  FakeShortcutFiles files;
+  FakeGrid grid;
+  std::function<void()> duringIconLookup;
+  CategoryStore store{"C:\\Tavo", launcher.currentCategory, files, grid,
+                      [this](std::string_view target) {
+                        if (duringIconLookup) std::exchange(duringIconLookup, nullptr)();
+                        return "icon:" + std::string(target);
+                      }};
 };
 
 }  // namespace tavo::testing

@@ -10,25 +10,14 @@
 namespace tavo {
 namespace {
 
-using testing::FakeGrid;
-using testing::FakeShortcutFiles;
 using testing::GridItem;
 using Strings = std::vector<std::string>;
 
 const std::string Common = "C:\\Tavo\\常用\\";
 const std::string Games = "C:\\Tavo\\游戏\\";
 
-class ProgramDialogModelTest : public ::testing::Test {
+class ProgramDialogModelTest : public ::testing::Test, protected testing::StoreFixture {
  protected:
-  LauncherState launcher{1, 0, 0, 0};
-  FakeShortcutFiles files;
-  FakeGrid grid;
-  std::function<void()> duringIconLookup;
-  CategoryStore store{"C:\\Tavo", launcher.currentCategory, files, grid,
-                      [this](std::string_view target) {
-                        if (duringIconLookup) std::exchange(duringIconLookup, nullptr)();
-                        return "icon:" + std::string(target);
-                      }};
   ProgramDialogModel model{launcher, store, files};
   Strings told;
 
