@@ -8,8 +8,8 @@
 #include "icons/file_reads.h"
 #include "icons/icon_images.h"
 #include "icons/pe_resource_reader.h"
+#include "platform/win32/file_access.h"
 #include "platform/win32/handles.h"
-#include "platform/win32/mapped_file.h"
 #include "platform/win32/wide_text.h"
 
 namespace tavo {
@@ -36,8 +36,9 @@ std::vector<std::string> filesIn(const std::string& folder, const std::string& p
 }
 
 bool hasIconGroup(const std::string& path) {
+  Win32FileAccess files;
   PeResourceReader reader;
-  if (!reader.load(mapFileHead(path, kWholeFileBytes))) return false;
+  if (!reader.load(files.readHead(path, kWholeFileBytes))) return false;
   std::vector<std::string> names;
   reader.listTypes(names);
   return firstTypeNamed(names, "图标组") != 0;

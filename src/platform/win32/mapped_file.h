@@ -5,15 +5,10 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <string_view>
 
 #include "icons/shared_bytes.h"
 
 namespace tavo {
-
-// At most maxBytes from the start of the file; empty for a file that cannot be opened (a
-// folder, say) or is empty.
-SharedBytes mapFileHead(std::string_view path, std::size_t maxBytes);
 
 // The first length bytes (no more than the file holds) of a file open for reading.
 SharedBytes mapOpenFile(HANDLE file, std::size_t length);
