@@ -29,7 +29,8 @@ std::vector<std::string> filesIn(const std::string& folder, const std::string& p
   FindHandle search(FindFirstFileW(toWide(folder + "\\" + pattern).c_str(), &found));
   if (!search) return names;
   do {
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(fromWide(found.cFileName));
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+      names.push_back(fromWide(found.cFileName));
   } while (FindNextFileW(search.get(), &found));
   std::sort(names.begin(), names.end());
   return names;
@@ -68,7 +69,8 @@ std::size_t prepareCorpus(const std::string& folder) {
 }
 
 void removeCorpus(const std::string& folder) {
-  for (const std::string& name : filesIn(folder, "*")) DeleteFileW(toWide(folder + "\\" + name).c_str());
+  for (const std::string& name : filesIn(folder, "*"))
+    DeleteFileW(toWide(folder + "\\" + name).c_str());
   RemoveDirectoryW(toWide(folder).c_str());
 }
 

@@ -97,7 +97,9 @@ Side sideNamed(const std::string& name, IconResolver& resolver) {
       return describeIcon(icon.get());
     };
   }
-  return [](const std::string& path) { return std::to_string(readHeadIntoBuffer(path) / 1024) + "KiB"; };
+  return [](const std::string& path) {
+    return std::to_string(readHeadIntoBuffer(path) / 1024) + "KiB";
+  };
 }
 
 int runSide(const std::string& name, const std::string& corpusFolder, const std::string& out) {
@@ -175,7 +177,8 @@ void printTable(const std::vector<SideResults>& sides) {
 int runAll() {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  const std::string folder = fromWide(temp) + "tavo-icon-bench-" + std::to_string(GetCurrentProcessId());
+  const std::string folder =
+      fromWide(temp) + "tavo-icon-bench-" + std::to_string(GetCurrentProcessId());
   std::size_t count = prepareCorpus(folder);
   std::printf("corpus: %zu files with icon groups, copied to %s\n\n", count, folder.c_str());
   std::vector<SideResults> sides;

@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(resolver.resolve(path), size, platform);
     }
     if (resolver.splitIcon(shareBytes(input)) > 0) {
-        const IconEntry& chosen = resolver.entries()[chooseIconEntry(resolver.entries(), [] {}) - 1];
+        const IconEntry& chosen =
+            resolver.entries()[chooseIconEntry(resolver.entries(), [] {}) - 1];
         check(chosen.bytes(), size, platform);
     }
     return 0;

@@ -31,7 +31,8 @@ TEST_P(CompiledFixture, PositionsFollowTheDirectoryNamedGroupFirst) {
     EXPECT_TRUE(iconGroupAt(dll, 3).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dlls, CompiledFixture, testing::Values("resources64.dll", "resources32.dll"));
+INSTANTIATE_TEST_SUITE_P(Dlls, CompiledFixture,
+                         testing::Values("resources64.dll", "resources32.dll"));
 
 TEST(IconGroupAt, EntriesTellTheImagesOwnSizeAndDepthNotTheGroups) {
     // Resource compilers may leave planes and bit count 0 in a group; the choice of the image
@@ -118,7 +119,8 @@ TEST(ExtractIconGroupToFile, ReadsGroupsBeyondTheHeadUpToTheWholeFileLimit) {
     test::TestLayout layout;
     layout.rawPointer = 9 << 20;
     test::MemoryPlatform platform;
-    platform.addFile("C:\\w\\shell32.dll", test::peWithGroups({{{3, {}}, {icon(48, 32)}}}, {}, layout));
+    platform.addFile("C:\\w\\shell32.dll",
+                     test::peWithGroups({{{3, {}}, {icon(48, 32)}}}, {}, layout));
     EXPECT_TRUE(extractIconGroupToFile(platform, "C:\\w\\shell32.dll", 1, "C:\\t.ico"));
     EXPECT_GT(platform.largestRead, kFileHeadBytes);
     EXPECT_LE(platform.largestRead, kWholeFileBytes);

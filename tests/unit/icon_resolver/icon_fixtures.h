@@ -38,8 +38,8 @@ struct TestGroup {
 
 // A PE image whose icon groups hold these images: an icon type (3) whose resources are numbered
 // from 1 in the order the groups name them, then the group type (14). otherTypes come first.
-Bytes peWithGroups(const std::vector<TestGroup>& groups, const std::vector<TestType>& otherTypes = {},
-                   const TestLayout& layout = {});
+Bytes peWithGroups(const std::vector<TestGroup>& groups,
+                   const std::vector<TestType>& otherTypes = {}, const TestLayout& layout = {});
 
 // The images an ICO file's directory points to, and its entries' width and bit count.
 struct IconFileEntry {

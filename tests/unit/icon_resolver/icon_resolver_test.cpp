@@ -20,7 +20,9 @@ constexpr const char* kShell32 = "C:\\Windows\\System32\\shell32.dll";
 constexpr const char* kIcons = "C:\\lib\\icons.dll";
 constexpr int kShellGroups = 130;
 
-IconImage builtIn(std::span<const std::uint8_t> icon) { return IconImage(icon.begin(), icon.end()); }
+IconImage builtIn(std::span<const std::uint8_t> icon) {
+    return IconImage(icon.begin(), icon.end());
+}
 
 // The image of a resolved icon (after its 22-byte header).
 Bytes imageOf(const IconImage& icon) { return Bytes(icon.begin() + 22, icon.end()); }
@@ -35,16 +37,21 @@ std::string whatIs(const IconImage& icon) {
     return "mark " + std::to_string(image[40]) + " at " + std::to_string(ByteReader(image).u32(4));
 }
 
-std::string mark(int p, int size = 32) { return "mark " + std::to_string(p) + " at " + std::to_string(size); }
+std::string mark(int p, int size = 32) {
+    return "mark " + std::to_string(p) + " at " + std::to_string(size);
+}
 
 // The image that marks group position p of the files made here.
-Bytes marker(int p, std::uint8_t size = 32) { return test::bitmapImage(size, 32, static_cast<std::uint8_t>(p)); }
+Bytes marker(int p, std::uint8_t size = 32) {
+    return test::bitmapImage(size, 32, static_cast<std::uint8_t>(p));
+}
 
 // Groups at positions 1..count, numbered 2, 4, 6..., each one image marked with its position.
 Bytes markedGroups(int count, const test::TestLayout& layout = {}) {
     std::vector<TestGroup> groups;
     for (int p = 1; p <= count; ++p) {
-        groups.push_back({{static_cast<std::uint16_t>(2 * p), {}}, {TestIcon{32, 32, 1, 32, marker(p)}}});
+        groups.push_back(
+            {{static_cast<std::uint16_t>(2 * p), {}}, {TestIcon{32, 32, 1, 32, marker(p)}}});
     }
     return test::peWithGroups(groups, {}, layout);
 }
@@ -70,12 +77,15 @@ protected:
     // Nothing is written: no temporary file to outlive a call or to share with another launcher.
     void TearDown() override { EXPECT_EQ(platform.filesWritten, 0); }
 
-    void setTavIcon(const std::string& value) { platform.setRegistry("tavfile\\DefaultIcon\\", value); }
+    void setTavIcon(const std::string& value) {
+        platform.setRegistry("tavfile\\DefaultIcon\\", value);
+    }
 
     // An executable whose first group is [16/24, 32/32, 48/1] and second [48/32].
     Bytes program() {
-        return test::peWithGroups({{{1, {}}, {icon(16, 24), TestIcon{32, 32, 1, 32, marker(1)}, icon(48, 1)}},
-                                   {{2, {}}, {TestIcon{48, 48, 1, 32, marker(2, 48)}}}});
+        return test::peWithGroups(
+            {{{1, {}}, {icon(16, 24), TestIcon{32, 32, 1, 32, marker(1)}, icon(48, 1)}},
+             {{2, {}}, {TestIcon{48, 48, 1, 32, marker(2, 48)}}}});
     }
 
     test::MemoryPlatform platform;
@@ -83,8 +93,9 @@ protected:
 };
 
 TEST_F(Resolver, IconAndCursorFilesAreReadRawAndTheirImagesChosen) {
-    platform.addFile("C:\\p\\many.ico", iconFile({icon(16, 32), icon(32, 32), icon(48, 24),
-                                                  TestIcon{48, 48, 1, 32, marker(9, 48)}, icon(48, 32)}));
+    platform.addFile("C:\\p\\many.ico",
+                     iconFile({icon(16, 32), icon(32, 32), icon(48, 24),
+                               TestIcon{48, 48, 1, 32, marker(9, 48)}, icon(48, 32)}));
     EXPECT_EQ(whatIs(resolver.resolve("C:\\p\\many.ico")), mark(9, 48));
     EXPECT_EQ(resolver.entries().size(), 5u);  // the source was the whole file
 
@@ -109,7 +120,8 @@ TEST_F(Resolver, ExecutablesGiveTheirFirstGroupOrTheProgramIcon) {
     platform.addFile("C:\\apps\\tool.exe", program());
     EXPECT_EQ(whatIs(resolver.resolve("C:\\apps\\tool.exe")), mark(1));  // the 32/32 image
 
-    Bytes noGroups = test::buildImage({test::numberedType(16, {test::numberedResource(1, {1, 2, 3})})});
+    Bytes noGroups =
+        test::buildImage({test::numberedType(16, {test::numberedResource(1, {1, 2, 3})})});
     platform.addFile("C:\\apps\\bare.exe", noGroups);
     EXPECT_EQ(whatIs(resolver.resolve("C:\\apps\\bare.exe")), "program");
     // Begins with "MZ" but is not named as an extraction source: nothing can be extracted.
@@ -127,18 +139,17 @@ TEST_F(Resolver, AnIndexIsAPositionOrMinusAGroupsNumber) {
         const char* location;
         std::string shown;
     };
-    for (const Case& c : {Case{"C:\\lib\\icons.dll,1", mark(2)}, Case{"C:\\lib\\icons.dll,-8", mark(4)},
-                          Case{"\"C:\\lib\\icons.dll\",0", mark(1)}, Case{"@C:\\lib\\icons.dll,-2", mark(1)},
-                          Case{"C:\\lib\\icons.dll,%4%", mark(5)}, Case{"C:\\lib\\icons.dll,1.9", mark(2)},
-                          Case{"C:\\lib\\icons.dll,３", mark(4)},  // full-width digits read
-                          Case{"C:\\lib\\icons.dll,5", "document"},  // beyond the last group
-                          Case{"C:\\lib\\icons.dll,-3", "document"},
-                          Case{"C:\\lib\\icons.dll,1e30", "document"},
-                          // Found in the system folder by its bare name; its groups lie beyond the
-                          // head, so only the whole-file retry finds them.
-                          Case{"shell32.dll,3", mark(4)},
-                          Case{"%SystemRoot%\\System32\\shell32.dll,-16", mark(8)},
-                          Case{"C:\\lib\\gone.dll,1", "document"}}) {
+    for (const Case& c :
+         {Case{"C:\\lib\\icons.dll,1", mark(2)}, Case{"C:\\lib\\icons.dll,-8", mark(4)},
+          Case{"\"C:\\lib\\icons.dll\",0", mark(1)}, Case{"@C:\\lib\\icons.dll,-2", mark(1)},
+          Case{"C:\\lib\\icons.dll,%4%", mark(5)}, Case{"C:\\lib\\icons.dll,1.9", mark(2)},
+          Case{"C:\\lib\\icons.dll,３", mark(4)},    // full-width digits read
+          Case{"C:\\lib\\icons.dll,5", "document"},  // beyond the last group
+          Case{"C:\\lib\\icons.dll,-3", "document"}, Case{"C:\\lib\\icons.dll,1e30", "document"},
+          // Found in the system folder by its bare name; its groups lie beyond the
+          // head, so only the whole-file retry finds them.
+          Case{"shell32.dll,3", mark(4)}, Case{"%SystemRoot%\\System32\\shell32.dll,-16", mark(8)},
+          Case{"C:\\lib\\gone.dll,1", "document"}}) {
         setTavIcon(c.location);
         EXPECT_EQ(whatIs(resolver.resolve("C:\\d\\a.tav")), c.shown) << c.location;
     }
@@ -154,15 +165,17 @@ TEST_F(Resolver, WalksPauseForMessagesWhereTheLauncherAlwaysHas) {
     // The type "图标" before "图标组" pauses once; the name search pauses for each group whose
     // name differs (the group named 8 is the fourth); the walk over the one 32-pixel image of
     // the result pauses once, as it does not end there.
-    for (const Case& c : {Case{"C:\\lib\\icons.dll,-8", 1 + 3 + 1}, Case{"C:\\lib\\icons.dll,3", 1 + 1},
-                          Case{"C:\\lib\\icons.dll,-7", 1 + 5}}) {
+    for (const Case& c :
+         {Case{"C:\\lib\\icons.dll,-8", 1 + 3 + 1}, Case{"C:\\lib\\icons.dll,3", 1 + 1},
+          Case{"C:\\lib\\icons.dll,-7", 1 + 5}}) {
         setTavIcon(c.location);
         platform.messagesProcessed = 0;
         resolver.resolve("C:\\d\\a.tav");
         EXPECT_EQ(platform.messagesProcessed, c.pauses) << c.location;
     }
     // A folder's icon by name does not pause; only the walk over its image does.
-    platform.addFile("C:\\f\\desktop.ini", test::bytesOf("[.ShellClassInfo]\r\nIconResource=C:\\lib\\icons.dll,-8\r\n"));
+    platform.addFile("C:\\f\\desktop.ini",
+                     test::bytesOf("[.ShellClassInfo]\r\nIconResource=C:\\lib\\icons.dll,-8\r\n"));
     platform.messagesProcessed = 0;
     EXPECT_EQ(whatIs(resolver.resolve("C:\\f")), mark(4));
     EXPECT_EQ(platform.messagesProcessed, 1);
@@ -211,7 +224,8 @@ TEST_F(Resolver, FoldersWithoutDesktopIniGetTheSystemsFolderOrDriveIcon) {
 }
 
 TEST_F(Resolver, DesktopIniNamesTheFolderIcon) {
-    platform.addFile("C:\\f\\pics\\folder.ico", iconFile({TestIcon{48, 48, 1, 32, marker(42, 48)}}));
+    platform.addFile("C:\\f\\pics\\folder.ico",
+                     iconFile({TestIcon{48, 48, 1, 32, marker(42, 48)}}));
     platform.addFile("C:\\f\\icons.dll", markedGroups(3));
     platform.addFile("C:\\Program Files\\app\\app.dll", markedGroups(3));
     platform.setVariable("ProgramFiles", "C:\\Program Files");
@@ -231,11 +245,15 @@ TEST_F(Resolver, DesktopIniNamesTheFolderIcon) {
              Case{"IconFile=gone.ico\r\nIconIndex=1", mark(127)},       // shell32.dll's folder icon
              Case{"InfoTip=nothing about icons", mark(127)},
          }) {
-        platform.addFile("C:\\f\\desktop.ini", test::bytesOf("[.ShellClassInfo]\r\n" + std::string(c.ini) + "\r\n"));
+        platform.addFile("C:\\f\\desktop.ini",
+                         test::bytesOf("[.ShellClassInfo]\r\n" + std::string(c.ini) + "\r\n"));
         EXPECT_EQ(whatIs(resolver.resolve("C:\\f")), c.shown) << c.ini;
     }
     // A negative index is looked up in the head only: shell32.dll's groups lie beyond it.
-    platform.addFile("C:\\f\\desktop.ini", test::bytesOf("[.ShellClassInfo]\r\nIconResource=C:\\Windows\\System32\\shell32.dll,-8\r\n"));
+    platform.addFile(
+        "C:\\f\\desktop.ini",
+        test::bytesOf(
+            "[.ShellClassInfo]\r\nIconResource=C:\\Windows\\System32\\shell32.dll,-8\r\n"));
     EXPECT_EQ(whatIs(resolver.resolve("C:\\f")), "document");
 }
 

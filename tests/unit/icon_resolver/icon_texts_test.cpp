@@ -63,7 +63,8 @@ TEST(AssociationFields, RewritesQuotesAndCommasAsTheLauncherAlwaysHas) {
              Case{"%1", {"%1"}},
              Case{"@%SystemRoot%\\system32\\shell32.dll,-21",
                   {"%SystemRoot%\\system32\\shell32.dll", "-21"}},
-             Case{"\"C:\\Program Files\\a b\\tool.exe\",0", {"C:\\Program Files\\a b\\tool.exe", "0"}},
+             Case{"\"C:\\Program Files\\a b\\tool.exe\",0",
+                  {"C:\\Program Files\\a b\\tool.exe", "0"}},
              // An open command: the quotes stay on the program's path.
              Case{"\"C:\\windows\\notepad.exe\" \"%1\"", {"\"C:\\windows\\notepad.exe\"", "%1\""}},
              Case{"\"%1\" %*", {"\"%1\" %*"}},

@@ -114,8 +114,9 @@ TEST_F(WinResolver, DesktopIniNamesAFolderIcon) {
     const std::string place = folder / c.folder;
     test::writeFileBytes(place + "\\图标.ico", icoFile);
     std::u16string ini = u"\xFEFF[.ShellClassInfo]\r\n" + c.ini + u"\r\n";
-    test::writeFileText(place + "\\desktop.ini",
-                        std::string_view(reinterpret_cast<const char*>(ini.data()), 2 * ini.size()));
+    test::writeFileText(
+        place + "\\desktop.ini",
+        std::string_view(reinterpret_cast<const char*>(ini.data()), 2 * ini.size()));
     EXPECT_EQ(imageOf(resolve(place)), c.shown) << c.folder;
   }
 }
@@ -131,9 +132,10 @@ TEST_F(WinResolver, AssociationsWithIndexesReachGroupsBeyondTheHead) {
   ASSERT_NE(position, 0u);
   const std::string name = "Tavo.Test" + kId;
   ASSERT_TRUE(classes.set(".t" + kId + "doc", name));
-  ASSERT_TRUE(classes.set(name + "\\DefaultIcon",
-              "%SystemRoot%\\system32\\shell32.dll,-" + std::to_string(shell32.groupNumber(position)),
-              REG_EXPAND_SZ));
+  ASSERT_TRUE(classes.set(
+      name + "\\DefaultIcon",
+      "%SystemRoot%\\system32\\shell32.dll,-" + std::to_string(shell32.groupNumber(position)),
+      REG_EXPAND_SZ));
   const std::string document = folder / ("a.t" + kId + "doc");
   test::writeFileText(document, "text");
   EXPECT_EQ(imageOf(resolve(document)), shell32.image48x32(position));

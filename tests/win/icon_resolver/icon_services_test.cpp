@@ -25,7 +25,8 @@ TEST(ClassesRegistry, ReadsDefaultValuesOfThePrefixAndOfClassesRegisteredHere) {
   TestClasses classes;
   const std::string name = "Tavo.Test" + kId;
   ASSERT_TRUE(classes.set(".t" + kId + "doc", name));
-  ASSERT_TRUE(classes.set(name + "\\DefaultIcon", "%SystemRoot%\\system32\\shell32.dll,-4", REG_EXPAND_SZ));
+  ASSERT_TRUE(
+      classes.set(name + "\\DefaultIcon", "%SystemRoot%\\system32\\shell32.dll,-4", REG_EXPAND_SZ));
   ASSERT_TRUE(classes.set(name + "\\图标", "图标 𠀀", REG_SZ));
   ASSERT_TRUE(classes.set(name + "\\Binary", "abc", REG_BINARY));
   EXPECT_EQ(registry.defaultValue(".t" + kId + "doc\\"), name);
@@ -41,9 +42,11 @@ TEST(ProfileFiles, ReadsAnsiAndUtf16DesktopIniFiles) {
   Win32ProfileFiles profiles;
   // The shell writes desktop.ini as UTF-16 with a byte-order mark.
   std::u16string wide = u"\xFEFF[.ShellClassInfo]\r\nIconResource=C:\\图标\\𠀀.ico,-3\r\n";
-  test::writeFileText(folder / "wide.ini",
-                      std::string_view(reinterpret_cast<const char*>(wide.data()), 2 * wide.size()));
-  test::writeFileText(folder / "gbk.ini", "[.ShellClassInfo]\r\nIconFile=图标.ico\r\nIconIndex=2\r\n");
+  test::writeFileText(
+      folder / "wide.ini",
+      std::string_view(reinterpret_cast<const char*>(wide.data()), 2 * wide.size()));
+  test::writeFileText(folder / "gbk.ini",
+                      "[.ShellClassInfo]\r\nIconFile=图标.ico\r\nIconIndex=2\r\n");
   EXPECT_EQ(profiles.value(folder / "wide.ini", ".ShellClassInfo", "IconResource"),
             "C:\\图标\\𠀀.ico,-3");
   EXPECT_EQ(profiles.value(folder / "gbk.ini", ".ShellClassInfo", "IconFile"), "图标.ico");

@@ -44,11 +44,13 @@ int SystemIcons::groupNumber(std::size_t position) const {
 }
 
 Bytes SystemIcons::image48x32(std::size_t position) const {
-  ByteReader group(resourceBytes(module_.get(), groups_.at(position - 1).c_str(), MAKEINTRESOURCEW(14)));
+  ByteReader group(
+      resourceBytes(module_.get(), groups_.at(position - 1).c_str(), MAKEINTRESOURCEW(14)));
   for (std::uint16_t j = 0; j < group.u16(4); ++j) {
     std::uint64_t at = 6 + 14 * j;
     if (group.u8(at) != 48 || group.u16(at + 6) != 32) continue;
-    ByteView image = resourceBytes(module_.get(), MAKEINTRESOURCEW(group.u16(at + 12)), MAKEINTRESOURCEW(3));
+    ByteView image =
+        resourceBytes(module_.get(), MAKEINTRESOURCEW(group.u16(at + 12)), MAKEINTRESOURCEW(3));
     return Bytes(image.begin(), image.end());
   }
   return {};
