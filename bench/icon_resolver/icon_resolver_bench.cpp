@@ -2,8 +2,10 @@
 // shell's own extraction (SHGetFileInfoW with SHGFI_ICON | SHGFI_LARGEICON, and
 // PrivateExtractIconsW at 48 pixels) and against merely reading each file's head. Each side runs
 // in a process of its own (the program starts itself once per side), over a warm cache: one pass
-// unmeasured, then the median of five per file. Prints a table, the per-icon means and the
-// ratios, and which picture each side gives.
+// unmeasured, then the median of five per file. The sides take turns for three rounds and each
+// file keeps its best round, so that a machine busy with other work in one round does not
+// decide a ratio. Prints a table, the per-icon means and the ratios, and which picture each
+// side gives.
 //   scripts/wine-run.sh build/win/bench/icon_resolver/tavo-icon-bench.exe
 #include <windows.h>
 #include <shellapi.h>
@@ -26,6 +28,7 @@ namespace tavo {
 namespace {
 
 constexpr int kPasses = 5;
+constexpr int kRounds = 3;
 const char* const kSides[] = {"ours", "shell", "private48", "read"};
 
 double nowMs() {
@@ -146,6 +149,13 @@ SideResults runSideProcess(const std::string& side, const std::string& folder) {
   return results;
 }
 
+void keepBest(SideResults& best, const SideResults& round) {
+  for (const auto& [file, result] : round) {
+    auto found = best.find(file);
+    if (found == best.end() || result.ms < found->second.ms) best[file] = result;
+  }
+}
+
 std::string baseName(const std::string& path) { return path.substr(path.rfind('\\') + 1); }
 
 void printTable(const std::vector<SideResults>& sides) {
@@ -181,8 +191,12 @@ int runAll() {
       fromWide(temp) + "tavo-icon-bench-" + std::to_string(GetCurrentProcessId());
   std::size_t count = prepareCorpus(folder);
   std::printf("corpus: %zu files with icon groups, copied to %s\n\n", count, folder.c_str());
-  std::vector<SideResults> sides;
-  for (const char* side : kSides) sides.push_back(runSideProcess(side, folder));
+  std::vector<SideResults> sides(std::size(kSides));
+  for (int round = 0; round < kRounds; ++round) {
+    for (std::size_t s = 0; s < sides.size(); ++s) {
+      keepBest(sides[s], runSideProcess(kSides[s], folder));
+    }
+  }
   removeCorpus(folder);
   if (sides[0].empty()) return 1;
   printTable(sides);
