@@ -45,7 +45,9 @@ def region(png, x, y, w, h):
 
 
 def differing(a, b):
-    return sum(1 for i in range(0, len(a), 3) if max(abs(a[i + k] - b[i + k]) for k in range(3)) > 24)
+    """How many pixels of two equal-sized regions differ clearly."""
+    return sum(1 for i in range(0, len(a), 3)
+               if max(abs(a[i + k] - b[i + k]) for k in range(3)) > 24)
 
 
 def close_to(a, b, tolerance=14):
@@ -114,8 +116,8 @@ class WaysInTest(unittest.TestCase):
         self.assertTrue(e2e.wait_for(lambda: DIALOG not in e2e.window_names(), timeout=20))
         shortcut = app.run_dir / "常用" / "Notes.lnk"
         self.assertTrue(shortcut.exists())
-        self.assertEqual(app.helper_run("target", e2e.windows_path(shortcut)).stdout.strip().lower(),
-                         (SYSTEM32 + "notepad.exe").lower())
+        target = app.helper_run("target", e2e.windows_path(shortcut)).stdout.strip()
+        self.assertEqual(target.lower(), (SYSTEM32 + "notepad.exe").lower())
         self.assertGreater(differing(empty_cell, self.cell_shot(app, "added", 1)), 50)
         self.assertEqual(app.close(), 0)
 
@@ -231,8 +233,8 @@ class WaysInTest(unittest.TestCase):
     def test_a_stored_file_that_is_not_a_picture_starts_with_the_built_in_background(self):
         app = self.launcher("stored-non-picture")
         (app.run_dir / "tool.png").write_bytes(b"MZ not a picture")
-        app.write_settings(b"[Tavo]\r\nLuJing=" + e2e.gbk(e2e.windows_path(app.run_dir / "tool.png"))
-                           + b"\r\n")
+        stored = e2e.gbk(e2e.windows_path(app.run_dir / "tool.png"))
+        app.write_settings(b"[Tavo]\r\nLuJing=" + stored + b"\r\n")
         app.start()
         default = e2e.REPO / "assets" / "generated" / "default_background.jpg"
         self.assertTrue(close_to(self.centre_pixel(app, "default"), e2e.pixel(default, 450, 317)))

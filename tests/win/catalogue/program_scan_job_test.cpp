@@ -29,7 +29,8 @@ TEST(ProgramScanJob, FindsTheShortcutsOfRealFoldersOnItsOwnThread) {
   ComApartment com;
   test::TempFolder folder{"scan"};
   Win32ShortcutFiles links;
-  const std::string tool = folder.file("programs\\tool.exe"), game = folder.file("programs\\游戏.exe");
+  const std::string tool = folder.file("programs\\tool.exe");
+  const std::string game = folder.file("programs\\游戏.exe");
   const std::string held = folder.file("programs\\held.exe");
   const std::string menu = folder.folder("menu\\Sub"), desktop = folder.folder("desktop");
   const std::string category = folder.folder("Tavo\\常用");

@@ -23,7 +23,8 @@ TEST(SettingsWriter, WritesGbBytesAndKeepsTheRestOfTheFile) {
             "[Tavo]\r\nLuJing=C:\\\xCD\xBC\xC6\xAC\\\xCC\xEC\xBF\xD5 \x95\x32\x82\x36.jpg\r\n");
 
   test::TempFolder other{"settings-kept"};
-  const std::string kept = other.file("PEIZvs1.3.ini", "; mine\r\n[Other]\r\nx=1\r\n[Tavo]\r\nLuJing=old\r\n");
+  const std::string kept =
+      other.file("PEIZvs1.3.ini", "; mine\r\n[Other]\r\nx=1\r\n[Tavo]\r\nLuJing=old\r\n");
   ASSERT_TRUE(writeIniValue(kept, SettingsSection, BackgroundKey, picture));
   const std::string bytes = test::fileBytes(kept);
   EXPECT_EQ(bytes.rfind("; mine\r\n[Other]\r\nx=1\r\n[Tavo]\r\n", 0), 0u);
