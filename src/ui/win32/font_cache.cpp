@@ -40,21 +40,21 @@ void FontCache::initialise() {
   defaultFamily_ = name;
 }
 
-std::wstring FontCache::familyOf(const FontSpec& spec) {
-  if (spec.family.empty()) return defaultFamily_;
-  std::wstring family = gbToWide(spec.family);
+std::wstring FontCache::familyOf(const FontSpec& wanted) {
+  if (wanted.family.empty()) return defaultFamily_;
+  std::wstring family = gbToWide(wanted.family);
   return installed(family) ? family : defaultFamily_;
 }
 
-Font& FontCache::font(const FontSpec& spec) {
-  auto key = std::make_tuple(spec.family, spec.size, spec.style);
+Font& FontCache::font(const FontSpec& wanted) {
+  auto key = std::make_tuple(wanted.family, wanted.size, wanted.style);
   auto found = fonts_.find(key);
   if (found != fonts_.end()) return *found->second;
-  std::wstring family = familyOf(spec);
-  REAL size = static_cast<REAL>(spec.size > 0 ? spec.size : 12);
-  auto font = std::make_unique<Font>(family.c_str(), size, spec.style, UnitPixel);
+  std::wstring family = familyOf(wanted);
+  REAL size = static_cast<REAL>(wanted.size > 0 ? wanted.size : 12);
+  auto font = std::make_unique<Font>(family.c_str(), size, wanted.style, UnitPixel);
   if (font->GetLastStatus() != Ok) {
-    font = std::make_unique<Font>(defaultFamily_.c_str(), size, spec.style, UnitPixel);
+    font = std::make_unique<Font>(defaultFamily_.c_str(), size, wanted.style, UnitPixel);
   }
   Font& result = *font;
   fonts_.emplace(key, std::move(font));

@@ -19,9 +19,9 @@ class FontCache {
   // Decides the default family; call once GDI+ runs.
   void initialise();
   const std::wstring& defaultFamily() const { return defaultFamily_; }
-  // The family a specification ends up with, after the fallbacks.
-  std::wstring familyOf(const FontSpec& spec);
-  Gdiplus::Font& font(const FontSpec& spec);
+  // The family a font asked for ends up with, after the fallbacks.
+  std::wstring familyOf(const FontSpec& wanted);
+  Gdiplus::Font& font(const FontSpec& wanted);
   void clear();
 
  private:

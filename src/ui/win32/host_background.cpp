@@ -52,30 +52,30 @@ std::wstring windowText(HWND window) {
 
 }  // namespace
 
-void renderHostBackground(HWND window, const BackgroundSpec& spec, Size size, std::uint32_t* pixels) {
+void renderHostBackground(HWND window, const BackgroundSpec& look, Size size, std::uint32_t* pixels) {
   Bitmap target(size.width, size.height, size.width * 4, PixelFormat32bppPARGB,
                 reinterpret_cast<BYTE*>(pixels));
   Graphics graphics(&target);
   GdiplusCanvas canvas(graphics);
   Rect whole{0, 0, size.width, size.height};
   canvas.setClip(whole);
-  canvas.clipRoundRect(whole, spec.cornerRadius);
-  canvas.setOpacity(spec.opacity);
-  canvas.fillRect(whole, spec.colour | 0xFF000000);
-  if (spec.picture) {
-    Size natural = spec.picture->size();
-    canvas.drawPicture(*spec.picture, spec.mode == 1 ? whole : Rect{0, 0, natural.width, natural.height}, 0);
+  canvas.clipRoundRect(whole, look.cornerRadius);
+  canvas.setOpacity(look.opacity);
+  canvas.fillRect(whole, look.colour | 0xFF000000);
+  if (look.picture) {
+    Size natural = look.picture->size();
+    canvas.drawPicture(*look.picture, look.mode == 1 ? whole : Rect{0, 0, natural.width, natural.height}, 0);
   }
   canvas.setOpacity(255);
-  if (spec.captionStyle & CaptionIcon) {
+  if (look.captionStyle & CaptionIcon) {
     if (auto icon = smallIconOf(window)) {
       graphics.DrawImage(icon.get(), CaptionIconRect.x, CaptionIconRect.y);
     }
   }
-  if (spec.captionStyle & CaptionTitle) {
+  if (look.captionStyle & CaptionTitle) {
     std::wstring title = windowText(window);
     std::u16string text(title.begin(), title.end());
-    int left = spec.captionStyle & CaptionIcon ? 33 : 12;
+    int left = look.captionStyle & CaptionIcon ? 33 : 12;
     canvas.drawText(text, {left, 9, size.width / 2, 20}, FontSpec{}, 0xD2000000, {});
   }
   graphics.Flush(FlushIntentionSync);

@@ -21,7 +21,7 @@ struct BackgroundSpec {
 };
 
 // Fills `pixels` (size.width * size.height premultiplied ARGB values) with the background.
-void renderHostBackground(HWND window, const BackgroundSpec& spec, Size size, std::uint32_t* pixels);
+void renderHostBackground(HWND window, const BackgroundSpec& look, Size size, std::uint32_t* pixels);
 
 // Blur behind the window where the system offers it (desktop composition of version 6).
 void enableBlurBehind(HWND window);

@@ -165,9 +165,9 @@ void UiHost::renderBackground() {
   Size size = surface_.size();
   backgroundPixels_.assign(std::size_t(size.width) * size.height, 0);
   if (backgroundPixels_.empty()) return;
-  win32::BackgroundSpec spec{background_.get(), backgroundColour_, opacity_.value_or(255),
+  win32::BackgroundSpec look{background_.get(), backgroundColour_, opacity_.value_or(255),
                              backgroundMode_, cornerRadius_, captionStyle_};
-  win32::renderHostBackground(window_, spec, size, backgroundPixels_.data());
+  win32::renderHostBackground(window_, look, size, backgroundPixels_.data());
 }
 
 void UiHost::schedulePaint() {
