@@ -25,7 +25,6 @@ class TrayIcon {
   // Adds the icon, or changes it when it is there.
   void show(HICON icon, std::string_view tooltip);
   void remove();
-  bool shown() const { return shown_; }
 
  private:
   HWND owner_;

@@ -10,9 +10,27 @@ import shutil
 import subprocess
 import tempfile
 import time
+import unittest
 
 REPO = pathlib.Path(__file__).resolve().parents[3]
 TITLE = "Tavo菜单工具 vs 1.3"
+SYSTEM32 = "C:\\windows\\system32\\"
+
+
+# -- where things are in the main window's client area ------------------------------------------
+def cell_centre(index):
+    """The centre of grid item index: 80-pixel cells every 90 pixels, nine to a row."""
+    column, row = (index - 1) % 9, (index - 1) // 9
+    return 18 + 10 + 90 * column + 40, 155 + 10 + 90 * row + 40
+
+
+def menu_entry(pointer, position):
+    """A menu opened at the pointer: 8 pixels of margin, then 22 pixels an item."""
+    return pointer[0] + 30, pointer[1] + 8 + 22 * (position - 1) + 11
+
+
+def close_to(a, b, tolerance=14):
+    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
 
 
 def wine_env():
@@ -176,3 +194,13 @@ def make_picture(path, colour, size=(64, 48)):
     """A solid-colour PNG made by ImageMagick."""
     subprocess.run(["convert", "-size", f"{size[0]}x{size[1]}", f"xc:{colour}", str(path)],
                    check=True)
+
+
+class LauncherTestCase(unittest.TestCase):
+    """A test that starts the program under test (TAVO_EXE) in fresh run directories."""
+
+    def launcher(self, name):
+        app = Launcher(os.environ["TAVO_EXE"], os.environ["TAVO_E2E_HELPER"],
+                       os.environ["TAVO_SHOTS"], name)
+        self.addCleanup(app.cleanup)
+        return app

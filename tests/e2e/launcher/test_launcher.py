@@ -1,7 +1,6 @@
 """The launcher as a user meets it: category folders, entries shown from shortcut files, running
 them, searching, switching tabs, the menus, edit mode with its delete corner, hiding to the
 notification area and closing."""
-import os
 import pathlib
 import sys
 import time
@@ -10,18 +9,12 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "harness"))
 import tavo_e2e as e2e  # noqa: E402
 
-SYSTEM32 = "C:\\windows\\system32\\"
 TRAY_MESSAGE = 0x8000 + 0x54  # WM_APP + 0x54
 WM_LBUTTONUP, WM_LBUTTONDBLCLK = 0x0202, 0x0203
 
 
-def cell_centre(index):
-    column, row = (index - 1) % 9, (index - 1) // 9
-    return 18 + 10 + 90 * column + 40, 155 + 10 + 90 * row + 40
-
-
 def delete_corner(index):
-    x, y = cell_centre(index)
+    x, y = e2e.cell_centre(index)
     return x + 40 - 12, y - 40 + 12
 
 
@@ -29,18 +22,7 @@ def tab_button(category):
     return 30 + 141 * (category - 1) + 63, 66
 
 
-def item_menu_entry(pointer, position):
-    """A menu opened at the pointer: 8 pixels of margin, then 22 pixels an item."""
-    return pointer[0] + 30, pointer[1] + 8 + 22 * (position - 1) + 11
-
-
-class LauncherTest(unittest.TestCase):
-    def launcher(self, name):
-        app = e2e.Launcher(os.environ["TAVO_EXE"], os.environ["TAVO_E2E_HELPER"],
-                           os.environ["TAVO_SHOTS"], name)
-        self.addCleanup(app.cleanup)
-        return app
-
+class LauncherTest(e2e.LauncherTestCase):
     def test_fresh_run_directory_creates_the_first_category_only(self):
         app = self.launcher("fresh")
         app.start()
@@ -53,7 +35,7 @@ class LauncherTest(unittest.TestCase):
         app = self.launcher("entries")
         common = app.run_dir / "常用"
         common.mkdir()
-        app.make_shortcut(common / "记事本.lnk", SYSTEM32 + "notepad.exe")
+        app.make_shortcut(common / "记事本.lnk", e2e.SYSTEM32 + "notepad.exe")
         app.make_shortcut(common / "配置.lnk", "C:\\windows\\win.ini")
         app.make_shortcut(common / "注册表.lnk", "C:\\windows\\regedit.exe")
         app.start()
@@ -67,11 +49,11 @@ class LauncherTest(unittest.TestCase):
         app.screenshot("searched")
 
         # Edit mode from the item menu, then the delete corner removes the pointed entry.
-        pointer = cell_centre(1)
+        pointer = e2e.cell_centre(1)
         app.click(*pointer, button=3)
         app.screenshot("item-menu")
-        app.click(*item_menu_entry(pointer, 5))
-        app.move(*cell_centre(1))
+        app.click(*e2e.menu_entry(pointer, 5))
+        app.move(*e2e.cell_centre(1))
         app.click(*delete_corner(1))
         app.screenshot("deleted")
         remaining = sorted(p.name for p in common.iterdir())
@@ -80,12 +62,12 @@ class LauncherTest(unittest.TestCase):
         # Refreshed from the background menu, the grid shows the two that are left; a click on
         # the first starts its program (keyboard focus may leave the launcher after this).
         app.click(400, 500, button=3)
-        app.click(*item_menu_entry((400, 500), 3))
-        app.move(*cell_centre(2))
+        app.click(*e2e.menu_entry((400, 500), 3))
+        app.move(*e2e.cell_centre(2))
 
         # A click on an entry starts its program.
         before = set(e2e.window_names())
-        app.click(*cell_centre(1))
+        app.click(*e2e.cell_centre(1))
         opened = e2e.wait_for(lambda: set(e2e.window_names()) - before - {""}, timeout=40)
         self.assertTrue(opened, "no program window appeared")
         app.screenshot("program-started")

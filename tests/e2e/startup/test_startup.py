@@ -1,6 +1,5 @@
 """Start-up of tavo.exe: the background picture it chooses, the settings it leaves alone, and a
 clean exit with code 0 on a close request."""
-import os
 import pathlib
 import sys
 import unittest
@@ -16,17 +15,7 @@ def picture_centre(path):
     return e2e.pixel(path, 450, 317)
 
 
-def close_to(a, b, tolerance=14):
-    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
-
-
-class StartupTest(unittest.TestCase):
-    def launcher(self, name):
-        app = e2e.Launcher(os.environ["TAVO_EXE"], os.environ["TAVO_E2E_HELPER"],
-                           os.environ["TAVO_SHOTS"], name)
-        self.addCleanup(app.cleanup)
-        return app
-
+class StartupTest(e2e.LauncherTestCase):
     def client_centre(self, app, label):
         app.start()
         x, y, w, h = app.client_rect()
@@ -40,7 +29,7 @@ class StartupTest(unittest.TestCase):
     def test_without_settings_shows_default_background_and_writes_nothing(self):
         app = self.launcher("no-settings")
         centre = self.client_centre(app, "default")
-        self.assertTrue(close_to(centre, picture_centre(DEFAULT_BACKGROUND)), centre)
+        self.assertTrue(e2e.close_to(centre, picture_centre(DEFAULT_BACKGROUND)), centre)
         self.assert_closes_cleanly(app)
         self.assertFalse((app.run_dir / "PEIZvs1.3.ini").exists())
 
@@ -51,7 +40,7 @@ class StartupTest(unittest.TestCase):
         e2e.make_picture(folder / "天空.png", PICK)
         app.write_settings(b"[Tavo]\r\nLuJing=" + e2e.gbk(e2e.windows_path(folder / "天空.png")) + b"\r\n")
         centre = self.client_centre(app, "chosen")
-        self.assertTrue(close_to(centre, (0xC8, 0x1E, 0x96), 6), centre)
+        self.assertTrue(e2e.close_to(centre, (0xC8, 0x1E, 0x96), 6), centre)
         self.assert_closes_cleanly(app)
 
     def test_settings_naming_an_empty_file_fall_back_to_default(self):
@@ -60,7 +49,7 @@ class StartupTest(unittest.TestCase):
         settings = b"[Tavo]\r\nLuJing=" + e2e.gbk(e2e.windows_path(app.run_dir / "empty.png")) + b"\r\n"
         app.write_settings(settings)
         centre = self.client_centre(app, "empty")
-        self.assertTrue(close_to(centre, picture_centre(DEFAULT_BACKGROUND)), centre)
+        self.assertTrue(e2e.close_to(centre, picture_centre(DEFAULT_BACKGROUND)), centre)
         self.assert_closes_cleanly(app)
         self.assertEqual((app.run_dir / "PEIZvs1.3.ini").read_bytes(), settings)
 

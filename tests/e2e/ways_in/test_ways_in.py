@@ -11,7 +11,6 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "harness"))
 import tavo_e2e as e2e  # noqa: E402
 
-SYSTEM32 = "C:\\windows\\system32\\"
 DIALOG = "添加程序："
 BOX = "提示："
 DIALOG_AT = (760, 450)  # the dialog's place on the screen
@@ -19,16 +18,6 @@ NAME_BOX, PATH_BOX = (84 + 140, 40 + 12), (84 + 140, 80 + 12)
 OK, CANCEL = (83 + 50, 120 + 14), (273 + 50, 120 + 14)
 GRID_SPACE = (400, 500)
 PICK = "#c81e96"  # a colour no sky picture has
-
-
-def cell_centre(index):
-    column, row = (index - 1) % 9, (index - 1) // 9
-    return 18 + 10 + 90 * column + 40, 155 + 10 + 90 * row + 40
-
-
-def menu_entry(pointer, position):
-    """A menu opened at the pointer: 8 pixels of margin, then 22 pixels an item."""
-    return pointer[0] + 30, pointer[1] + 8 + 22 * (position - 1) + 11
 
 
 def screen_click(x, y, button=1):
@@ -50,24 +39,14 @@ def differing(a, b):
                if max(abs(a[i + k] - b[i + k]) for k in range(3)) > 24)
 
 
-def close_to(a, b, tolerance=14):
-    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
-
-
-class WaysInTest(unittest.TestCase):
-    def launcher(self, name):
-        app = e2e.Launcher(os.environ["TAVO_EXE"], os.environ["TAVO_E2E_HELPER"],
-                           os.environ["TAVO_SHOTS"], name)
-        self.addCleanup(app.cleanup)
-        return app
-
+class WaysInTest(e2e.LauncherTestCase):
     # -- the program dialog ----------------------------------------------------------------
     def dialog_click(self, point):
         screen_click(DIALOG_AT[0] + point[0], DIALOG_AT[1] + point[1])
 
     def open_dialog(self, app, pointer, position):
         app.click(*pointer, button=3)
-        app.click(*menu_entry(pointer, position))
+        app.click(*e2e.menu_entry(pointer, position))
         self.assertTrue(e2e.wait_for(lambda: DIALOG in e2e.window_names(), timeout=20),
                         "the program dialog did not open")
         time.sleep(0.5)  # the fade-in
@@ -87,7 +66,7 @@ class WaysInTest(unittest.TestCase):
     def cell_shot(self, app, label, index):
         shot = app.screenshot(label)
         ox, oy = app.origin()
-        x, y = cell_centre(index)
+        x, y = e2e.cell_centre(index)
         return region(shot, ox + x - 40, oy + y - 40, 80, 44)  # the icon's part of the cell
 
     def test_dialog_adds_and_refuses_empty_or_missing_input(self):
@@ -97,7 +76,7 @@ class WaysInTest(unittest.TestCase):
         self.open_dialog(app, GRID_SPACE, 1)
         app.screenshot("dialog-open")
         app.click(*GRID_SPACE, button=3)  # a second opening brings the open dialog forward
-        app.click(*menu_entry(GRID_SPACE, 1))
+        app.click(*e2e.menu_entry(GRID_SPACE, 1))
         time.sleep(1)
         self.assertEqual(e2e.window_names().count(DIALOG), 1)
 
@@ -105,19 +84,19 @@ class WaysInTest(unittest.TestCase):
         self.expect_message_box(app, "nothing-typed")
         self.assertIn(DIALOG, e2e.window_names())
         self.type_into(app, NAME_BOX, "Notes")
-        self.type_into(app, PATH_BOX, SYSTEM32 + "missing.exe")
+        self.type_into(app, PATH_BOX, e2e.SYSTEM32 + "missing.exe")
         self.dialog_click(OK)
         self.expect_message_box(app, "no-such-path")
         self.assertIn(DIALOG, e2e.window_names())
         self.assertFalse(any((app.run_dir / "常用").iterdir()))
 
-        self.type_into(app, PATH_BOX, SYSTEM32 + "notepad.exe")
+        self.type_into(app, PATH_BOX, e2e.SYSTEM32 + "notepad.exe")
         self.dialog_click(OK)
         self.assertTrue(e2e.wait_for(lambda: DIALOG not in e2e.window_names(), timeout=20))
         shortcut = app.run_dir / "常用" / "Notes.lnk"
         self.assertTrue(shortcut.exists())
         target = app.helper_run("target", e2e.windows_path(shortcut)).stdout.strip()
-        self.assertEqual(target.lower(), (SYSTEM32 + "notepad.exe").lower())
+        self.assertEqual(target.lower(), (e2e.SYSTEM32 + "notepad.exe").lower())
         self.assertGreater(differing(empty_cell, self.cell_shot(app, "added", 1)), 50)
         self.assertEqual(app.close(), 0)
 
@@ -125,22 +104,22 @@ class WaysInTest(unittest.TestCase):
         app = self.launcher("dialog-rename")
         common = app.run_dir / "常用"
         common.mkdir()
-        app.make_shortcut(common / "Notepad.lnk", SYSTEM32 + "notepad.exe")
+        app.make_shortcut(common / "Notepad.lnk", e2e.SYSTEM32 + "notepad.exe")
         app.make_shortcut(common / "Other.lnk", "C:\\windows\\win.ini")
         app.start()
         icon = self.cell_shot(app, "before", 1)
 
-        self.open_dialog(app, cell_centre(1), 3)
+        self.open_dialog(app, e2e.cell_centre(1), 3)
         app.screenshot("prefilled")
         self.type_into(app, NAME_BOX, "Editor")
         self.dialog_click(OK)
         self.assertTrue(e2e.wait_for(lambda: DIALOG not in e2e.window_names(), timeout=20))
         self.assertEqual(sorted(p.name for p in common.iterdir()), ["Editor.lnk", "Other.lnk"])
         self.assertEqual(app.helper_run("target", e2e.windows_path(common / "Editor.lnk"))
-                         .stdout.strip().lower(), (SYSTEM32 + "notepad.exe").lower())
+                         .stdout.strip().lower(), (e2e.SYSTEM32 + "notepad.exe").lower())
         self.assertLess(differing(icon, self.cell_shot(app, "renamed", 1)), 20)
 
-        self.open_dialog(app, cell_centre(2), 3)
+        self.open_dialog(app, e2e.cell_centre(2), 3)
         self.type_into(app, NAME_BOX, "Editor")
         self.dialog_click(OK)
         self.expect_message_box(app, "name-taken")
@@ -189,8 +168,8 @@ class WaysInTest(unittest.TestCase):
         app = self.launcher("manual-add")
         app.start()
         app.click(*GRID_SPACE, button=3)
-        app.click(*menu_entry(GRID_SPACE, 2))
-        self.choose_in_file_dialog(app, "添加应用", SYSTEM32 + "notepad.exe")
+        app.click(*e2e.menu_entry(GRID_SPACE, 2))
+        self.choose_in_file_dialog(app, "添加应用", e2e.SYSTEM32 + "notepad.exe")
         shortcut = app.run_dir / "常用" / "notepad.lnk"
         self.assertTrue(e2e.wait_for(shortcut.exists, timeout=20))
         app.screenshot("manual-added")
@@ -210,24 +189,24 @@ class WaysInTest(unittest.TestCase):
         before = self.centre_pixel(app, "before")
 
         app.click(*GRID_SPACE, button=3)
-        app.click(*menu_entry(GRID_SPACE, 4))
+        app.click(*e2e.menu_entry(GRID_SPACE, 4))
         self.choose_in_file_dialog(app, "打开文件", e2e.windows_path(pictures / "fake.png"))
         self.expect_message_box(app, "not-a-picture")
-        self.assertTrue(close_to(self.centre_pixel(app, "refused"), before))
+        self.assertTrue(e2e.close_to(self.centre_pixel(app, "refused"), before))
         self.assertFalse((app.run_dir / "PEIZvs1.3.ini").exists())
 
         app.click(*GRID_SPACE, button=3)
-        app.click(*menu_entry(GRID_SPACE, 4))
+        app.click(*e2e.menu_entry(GRID_SPACE, 4))
         self.choose_in_file_dialog(app, "打开文件", e2e.windows_path(pictures / "sky.png"))
         time.sleep(1)
-        self.assertTrue(close_to(self.centre_pixel(app, "changed"), (0xC8, 0x1E, 0x96), 6))
+        self.assertTrue(e2e.close_to(self.centre_pixel(app, "changed"), (0xC8, 0x1E, 0x96), 6))
         settings = (app.run_dir / "PEIZvs1.3.ini").read_bytes()
         self.assertEqual(settings, b"[Tavo]\r\nLuJing=" +
                          e2e.gbk(e2e.windows_path(pictures / "sky.png")) + b"\r\n")
         self.assertEqual(app.close(), 0)
 
         app.start()
-        self.assertTrue(close_to(self.centre_pixel(app, "restarted"), (0xC8, 0x1E, 0x96), 6))
+        self.assertTrue(e2e.close_to(self.centre_pixel(app, "restarted"), (0xC8, 0x1E, 0x96), 6))
         self.assertEqual(app.close(), 0)
 
     def test_a_stored_file_that_is_not_a_picture_starts_with_the_built_in_background(self):
@@ -237,7 +216,7 @@ class WaysInTest(unittest.TestCase):
         app.write_settings(b"[Tavo]\r\nLuJing=" + stored + b"\r\n")
         app.start()
         default = e2e.REPO / "assets" / "generated" / "default_background.jpg"
-        self.assertTrue(close_to(self.centre_pixel(app, "default"), e2e.pixel(default, 450, 317)))
+        self.assertTrue(e2e.close_to(self.centre_pixel(app, "default"), e2e.pixel(default, 450, 317)))
         self.assertEqual(app.close(), 0)
 
     # -- the scan window -------------------------------------------------------------------
@@ -248,15 +227,15 @@ class WaysInTest(unittest.TestCase):
         probes = [public_desktop / "Tavo probe held.lnk", public_desktop / "Tavo probe.lnk"]
         for probe in probes:
             self.addCleanup(probe.unlink, missing_ok=True)
-        app.make_shortcut(probes[0], SYSTEM32 + "notepad.exe")
+        app.make_shortcut(probes[0], e2e.SYSTEM32 + "notepad.exe")
         app.make_shortcut(probes[1], "C:\\windows\\regedit.exe")
         common = app.run_dir / "常用"
         common.mkdir()
-        app.make_shortcut(common / "mine.lnk", SYSTEM32 + "notepad.exe")
+        app.make_shortcut(common / "mine.lnk", e2e.SYSTEM32 + "notepad.exe")
         app.start()
         for _ in range(2):  # the second click brings the open window to the front
             app.click(*GRID_SPACE, button=3)
-            app.click(*menu_entry(GRID_SPACE, 5))
+            app.click(*e2e.menu_entry(GRID_SPACE, 5))
         self.assertTrue(e2e.wait_for(lambda: "扫描文件" in e2e.window_names(), timeout=20))
         self.assertEqual(e2e.window_names().count("扫描文件"), 1)
         time.sleep(5)  # the scan, then the icons

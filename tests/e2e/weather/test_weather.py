@@ -68,12 +68,10 @@ def differing_pixels(a, b):
     return int(float(r.stderr.split()[0]))
 
 
-class WeatherTest(unittest.TestCase):
+class WeatherTest(e2e.LauncherTestCase):
     def launcher(self, name):
-        app = e2e.Launcher(os.environ["TAVO_EXE"], os.environ["TAVO_E2E_HELPER"],
-                           os.environ["TAVO_SHOTS"], name)
+        app = super().launcher(name)
         shutil.copytree(WEATHER_PICTURES, app.run_dir / "天气")
-        self.addCleanup(app.cleanup)
         return app
 
     def corner_after_start(self, name, page=None, serve=True):
