@@ -49,12 +49,21 @@ class GalleryTest(unittest.TestCase):
         x, y, w, h = self.wait_for_window()
         self.assertEqual((w, h), (900, 635))
         shot = self.shots / "ui-gallery.png"
-        subprocess.run(["import", "-window", "root", str(shot)], check=True, timeout=60)
 
         # Cell 12 lies at (190, 100) in the grid, which starts at (18, 155); cell 13 beside it is
-        # not pointed. A spot the icon and the caption leave free shows the fill.
-        pointed = e2e.pixel(shot, x + 18 + 190 + 6, y + 155 + 100 + 40)
-        plain = e2e.pixel(shot, x + 18 + 280 + 6, y + 155 + 100 + 40)
+        # not pointed. A spot the icon and the caption leave free shows the fill. The window is
+        # looked at again until its first paints have landed (a busy machine takes longer).
+        def look():
+            subprocess.run(["import", "-window", "root", str(shot)], check=True, timeout=60)
+            pointed = e2e.pixel(shot, x + 18 + 190 + 6, y + 155 + 100 + 40)
+            plain = e2e.pixel(shot, x + 18 + 280 + 6, y + 155 + 100 + 40)
+            return pointed, plain
+
+        pointed, plain = look()
+        deadline = time.time() + 20
+        while pointed[0] - plain[0] <= 25 and time.time() < deadline:
+            time.sleep(1)
+            pointed, plain = look()
         self.assertGreater(pointed[0] - plain[0], 25, f"{pointed} vs {plain}")  # more red
         self.assertGreater(plain[2] - pointed[2], 50, f"{pointed} vs {plain}")  # less blue
 
