@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "catalogue/file_names.h"
 #include "text/gbk_scan.h"
 #include "text/path_text.h"
 
@@ -48,6 +49,17 @@ std::unordered_set<std::string> heldTargets(const std::vector<std::string>& cate
   return held;
 }
 
+// The name Explorer shows for a shortcut: what its folder's desktop.ini gives, else its own.
+std::string shownName(std::string_view shortcut, const ScanSources& sources) {
+  if (sources.localizedValue) {
+    const std::string_view folder = folderPart(shortcut);
+    const std::string value = sources.localizedValue(folder, shortcut.substr(folder.size()));
+    std::string name = localizedName(value, sources.loadString);
+    if (!name.empty()) return name;
+  }
+  return entryName(shortcut);
+}
+
 }  // namespace
 
 std::vector<std::string> findShortcutFiles(const std::vector<ScanRoot>& roots,
@@ -64,12 +76,14 @@ std::vector<ScanCandidate> scanPrograms(const std::vector<ScanRoot>& roots,
                                         const ScanSources& sources) {
   std::unordered_set<std::string> taken = heldTargets(categoryFolders, sources);
   std::vector<ScanCandidate> candidates;
+  std::size_t looked = 0;
   for (const std::string& shortcut : findShortcutFiles(roots, sources)) {
     if (sources.stopped()) break;
     std::string target = sources.readTarget(shortcut);
+    if (sources.progress) sources.progress(++looked);
     if (target.empty() || taken.count(lowerLetters(target)) || !sources.isFile(target)) continue;
     taken.insert(lowerLetters(target));
-    candidates.push_back({entryName(shortcut), std::move(target)});
+    candidates.push_back({shownName(shortcut, sources), std::move(target)});
   }
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const ScanCandidate& a, const ScanCandidate& b) { return a.name < b.name; });

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/localized_name.h"
+
 namespace tavo {
 
 struct FolderEntry {
@@ -24,10 +26,16 @@ struct ScanSources {
   std::function<bool(std::string_view path)> isFile;
   // Asked between two files; true ends the scan early with what it has.
   std::function<bool()> stopped = [] { return false; };
+  // Told after each shortcut read how many have been read so far; may be left empty.
+  std::function<void(std::size_t looked)> progress;
+  // The value a folder's "desktop.ini" gives a file in [LocalizedFileNames] (empty for none),
+  // and the loader of the string resources such a value names; either may be left empty.
+  std::function<std::string(std::string_view folder, std::string_view file)> localizedValue;
+  std::function<std::string(const StringResource&)> loadString;
 };
 
 struct ScanCandidate {
-  std::string name;    // the shortcut's name without ".lnk"
+  std::string name;    // the name Explorer shows: localized, else the file's without ".lnk"
   std::string target;
   bool operator==(const ScanCandidate&) const = default;
 };
@@ -48,7 +56,8 @@ std::vector<std::string> findShortcutFiles(const std::vector<ScanRoot>& roots,
                                            const ScanSources& sources);
 
 // The shortcuts under the roots whose targets are existing files that no category folder's
-// shortcut points at (paths compared without ASCII letter case), one per target, sorted by name.
+// shortcut points at (paths compared without ASCII letter case), one per target, named as
+// Explorer names them and sorted by that name.
 std::vector<ScanCandidate> scanPrograms(const std::vector<ScanRoot>& roots,
                                         const std::vector<std::string>& categoryFolders,
                                         const ScanSources& sources);

@@ -83,6 +83,47 @@ TEST(ProgramScan, OffersExistingFilesNoCategoryHoldsOncePerTargetSortedByName) {
                                                  {"记事本", "C:\\Windows\\notepad.exe"}}));
 }
 
+// A Start Menu installed in English and shown in Chinese: the folder's desktop.ini names its
+// shortcuts, by string resource or plain text; a name it does not give, or a resource that does
+// not load, leaves the file's own name. The offers are sorted by the names shown.
+TEST(ProgramScan, OffersShortcutsUnderTheNamesTheirFoldersGiveThem) {
+  FakeDisk disk;
+  const std::string Accessories = Programs + "Accessories\\";
+  disk.folders[Programs] = {{"Accessories", true}};
+  disk.shortcut(Accessories, "Notepad.lnk", "C:\\Windows\\notepad.exe");
+  disk.shortcut(Accessories, "Paint.lnk", "C:\\Windows\\mspaint.exe");
+  disk.shortcut(Accessories, "Calculator.lnk", "C:\\Windows\\calc.exe");
+  disk.shortcut(Accessories, "Old.lnk", "C:\\Windows\\old.exe");
+  disk.shortcut(Desktop, "Notepad.lnk", "C:\\Tools\\notepad2.exe");  // another folder's name
+  disk.files = {"C:\\Windows\\notepad.exe", "C:\\Windows\\mspaint.exe", "C:\\Windows\\calc.exe",
+                "C:\\Windows\\old.exe", "C:\\Tools\\notepad2.exe"};
+  const std::map<std::string, std::string> desktopIni = {
+      {"Notepad.lnk", "@%SystemRoot%\\system32\\shell32.dll,-22051"},
+      {"Paint.lnk", "画图"},
+      {"Old.lnk", "@%SystemRoot%\\system32\\gone.dll,-1"}};
+  std::vector<std::string> folderAsked;
+  ScanSources sources = disk.sources();
+  sources.localizedValue = [&](std::string_view folder, std::string_view file) {
+    folderAsked.push_back(std::string(folder));
+    auto found = desktopIni.find(std::string(file));
+    return folder == Accessories && found != desktopIni.end() ? found->second : "";
+  };
+  sources.loadString = [](const StringResource& r) {
+    return r == StringResource{"%SystemRoot%\\system32\\shell32.dll", 22051} ? "记事本" : "";
+  };
+  std::vector<std::size_t> progress;
+  sources.progress = [&progress](std::size_t looked) { progress.push_back(looked); };
+
+  const std::vector<ScanCandidate> offered = scanPrograms({{Programs}, {Desktop, 0}}, {}, sources);
+  EXPECT_EQ(offered, (std::vector<ScanCandidate>{{"Calculator", "C:\\Windows\\calc.exe"},
+                                                 {"Notepad", "C:\\Tools\\notepad2.exe"},
+                                                 {"Old", "C:\\Windows\\old.exe"},
+                                                 {"画图", "C:\\Windows\\mspaint.exe"},
+                                                 {"记事本", "C:\\Windows\\notepad.exe"}}));
+  EXPECT_EQ(folderAsked.back(), Desktop);
+  EXPECT_EQ(progress, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
+}
+
 TEST(ProgramScan, AStopEndsTheScanBetweenTwoFiles) {
   FakeDisk disk;
   for (int i = 0; i < 100; ++i) {
