@@ -20,6 +20,8 @@ constexpr int HighlightRadius = 5;
 void UiIconList::create(NativeWindow parent, Rect rect, IconListLook look) {
   look_ = std::move(look);
   items_.clear();
+  shown_.showAll(0);
+  keyboardSelection_ = 0;
   scroll_ = 0;
   input_ = {};
   place(parent, rect);
@@ -47,9 +49,10 @@ int UiIconList::appendItem(std::string_view caption, PictureBytes picture, int d
   item.picture = decodePicture(picture);
   item.data = data;
   items_.push_back(std::move(item));
+  shown_.appended(count());
   invalidateCell(count());
   // The scroll bar may have just appeared.
-  if (gridContentHeight(metrics(), count()) > rect().height) {
+  if (gridContentHeight(metrics(), shownCount()) > rect().height) {
     invalidate({rect().right() - ScrollBarWidth - 2, rect().y, ScrollBarWidth + 2, rect().height});
   }
   return count();
@@ -58,19 +61,69 @@ int UiIconList::appendItem(std::string_view caption, PictureBytes picture, int d
 bool UiIconList::deleteItem(int index) {
   if (index < 1 || index > count()) return false;
   items_.erase(items_.begin() + (index - 1));
+  shown_.removed(index);
+  if (keyboardSelection_ == index) keyboardSelection_ = 0;
+  if (keyboardSelection_ > index) --keyboardSelection_;
   itemsRebuilt();
   return true;
 }
 
 void UiIconList::removeAllItems() {
   items_.clear();
+  shown_.showAll(0);
+  keyboardSelection_ = 0;
   itemsRebuilt();
 }
 
 void UiIconList::itemsRebuilt() {
   itemsChanged(input_, count());
-  scroll_ = std::min(scroll_, gridMaxScroll(metrics(), count()));
+  scroll_ = std::min(scroll_, gridMaxScroll(metrics(), shownCount()));
   invalidate();
+}
+
+void UiIconList::showOnly(const std::vector<int>& items) {
+  shown_.showOnly(items, count());
+  viewChanged();
+}
+
+void UiIconList::showAll() {
+  if (!shown_.filtered() && keyboardSelection_ == 0) return;
+  shown_.showAll(count());
+  viewChanged();
+}
+
+// The cells now hold other items: the pointed item is forgotten until the pointer moves again,
+// so a click is never taken for the item that used to lie under it.
+void UiIconList::viewChanged() {
+  itemsChanged(input_, 0);
+  keyboardSelection_ = 0;
+  scroll_ = 0;
+  invalidate();
+}
+
+void UiIconList::setKeyboardSelection(int index) {
+  if (shown_.positionOf(index) == 0) index = 0;
+  if (index == keyboardSelection_) return;
+  invalidateCell(keyboardSelection_);
+  keyboardSelection_ = index;
+  if (index == 0) return;
+  const Rect cell = gridCell(metrics(), shown_.positionOf(index), 0);
+  const int gap = look_.cellGap;
+  if (cell.y - gap < scroll_) {
+    scrollTo(cell.y - gap);
+  } else if (cell.bottom() + gap > scroll_ + rect().height) {
+    scrollTo(cell.bottom() + gap - rect().height);
+  }
+  invalidateCell(index);
+}
+
+int UiIconList::moveKeyboardSelection(GridMove move) {
+  const IconGridMetrics grid = metrics();
+  const int pageRows = std::max(1, grid.height / (grid.cellHeight + grid.gap));
+  const int position = movedPosition(shown_.positionOf(keyboardSelection_), move,
+                                     gridColumns(grid), shownCount(), pageRows);
+  setKeyboardSelection(shown_.itemAt(position));
+  return keyboardSelection_;
 }
 
 void UiIconList::changeItem(int index, std::optional<std::string_view> caption,
@@ -100,7 +153,7 @@ void UiIconList::setDeleteCorner(bool on) {
 }
 
 void UiIconList::scrollTo(int offset) {
-  offset = std::clamp(offset, 0, gridMaxScroll(metrics(), count()));
+  offset = std::clamp(offset, 0, gridMaxScroll(metrics(), shownCount()));
   if (offset == scroll_) return;
   scroll_ = offset;
   invalidate();
@@ -108,21 +161,26 @@ void UiIconList::scrollTo(int offset) {
 }
 
 Rect UiIconList::cellRect(int index) const {
-  return translated(gridCell(metrics(), index, scroll_), rect().x, rect().y);
+  const int position = shown_.positionOf(index);
+  if (position == 0) return {};
+  return translated(gridCell(metrics(), position, scroll_), rect().x, rect().y);
 }
 
 GridHit UiIconList::hitAt(Point p) const {
   Point local = toLocal(p, rect());
-  int item = gridItemAt(metrics(), local, scroll_, count());
+  int position = gridItemAt(metrics(), local, scroll_, shownCount());
+  int item = shown_.itemAt(position);
   if (item == 0) return {};
-  Rect cell = gridCell(metrics(), item, scroll_);
+  Rect cell = gridCell(metrics(), position, scroll_);
   return {item, deleteCorner(cell).contains(local)};
 }
 
 bool UiIconList::deleteMarkShown() const { return cornerOn_ && editMode_ && editMode_() == 1; }
 
 void UiIconList::invalidateCell(int index) {
-  if (index >= 1 && index <= count()) invalidate(intersection(cellRect(index), rect()));
+  if (index < 1 || index > count()) return;
+  const Rect part = intersection(cellRect(index), rect());
+  if (!part.empty()) invalidate(part);
 }
 
 void UiIconList::raise(const std::optional<IconListEvent>& event) {
@@ -195,7 +253,8 @@ void UiIconList::paint(Canvas& canvas, Rect area) {
   Rect hotCell = input_.hot ? cellRect(input_.hot) : Rect{};
   // Only the pointed cell is being repainted: it takes the stronger highlight of that case.
   bool cellOnly = input_.hot && intersection(hotCell, area) == area;
-  for (int index = 1; index <= count(); ++index) {
+  for (int position = 1; position <= shownCount(); ++position) {
+    const int index = shown_.itemAt(position);
     Rect cell = cellRect(index);
     if (cell.y >= r.bottom()) break;
     if (intersects(cell, area)) paintCell(canvas, index, cellOnly);
@@ -207,8 +266,8 @@ void UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly) {
   Rect cell = cellRect(index);
   bool pointed = index == input_.hot;
   bool pressed = pointed && input_.leftHeld && input_.leftPressed == index;
-  if (pointed) {
-    HighlightAlphas alphas = cellOnly ? CellRepaintHighlight : FullRepaintHighlight;
+  if (pointed || index == keyboardSelection_) {
+    HighlightAlphas alphas = cellOnly && pointed ? CellRepaintHighlight : FullRepaintHighlight;
     if (cellOnly && pressed) alphas.fill = CellRepaintPressedFill;
     canvas.fillRoundRect(cell, HighlightRadius, withAlpha(highlight_, alphas.fill));
     canvas.strokeRoundRect(cell, HighlightRadius, withAlpha(highlight_, alphas.frame));
@@ -236,7 +295,7 @@ void UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly) {
 
 void UiIconList::paintScrollBar(Canvas& canvas) {
   IconGridMetrics grid = metrics();
-  int content = gridContentHeight(grid, count());
+  int content = gridContentHeight(grid, shownCount());
   if (content <= grid.height) return;
   Rect r = rect();
   Rect track{r.right() - ScrollBarWidth - 2, r.y + 2, ScrollBarWidth, r.height - 4};

@@ -13,6 +13,7 @@
 #include "ui/gbk_text.h"
 #include "ui/icon_grid_geometry.h"
 #include "ui/icon_list_input.h"
+#include "ui/shown_items.h"
 #include "ui/toolkit_services.h"
 
 namespace tavo {
@@ -81,6 +82,20 @@ class UiIconList : public Element {
   int dataOf(int index) const;
   int count() const { return static_cast<int>(items_.size()); }
 
+  // A live filter's view: only these items, in this order (indexes keep naming the same items;
+  // events deliver them). Either call scrolls back to the top and ends the keyboard selection.
+  void showOnly(const std::vector<int>& items);
+  void showAll();
+  bool filtered() const { return shown_.filtered(); }
+  int shownCount() const { return shown_.count(); }
+  // The item in shown cell position (1-based), 0 for none.
+  int shownItem(int position) const { return shown_.itemAt(position); }
+  // The keyboard's selection: drawn like the pointed cell and scrolled into view; 0 for none.
+  void setKeyboardSelection(int index);
+  int keyboardSelection() const { return keyboardSelection_; }
+  // Moves the keyboard selection through the shown cells; gives the item now selected.
+  int moveKeyboardSelection(GridMove move);
+
   void setDeleteCorner(bool on);
   bool deleteCornerOn() const { return cornerOn_; }
   void bindEvents(IconListHandlers handlers) { handlers_ = std::move(handlers); }
@@ -119,6 +134,7 @@ class UiIconList : public Element {
   void invalidateCell(int index);
   void raise(const std::optional<IconListEvent>& event);
   void itemsRebuilt();
+  void viewChanged();
 
   std::vector<Item> items_;
   IconListLook look_;
@@ -127,6 +143,8 @@ class UiIconList : public Element {
   bool cornerOn_ = false;
   int scroll_ = 0;
   IconListInput input_;
+  ShownItems shown_;
+  int keyboardSelection_ = 0;
   Point lastPointer_{-1, -1};
   IconListHandlers handlers_;
   std::function<int()> editMode_;
