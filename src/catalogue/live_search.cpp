@@ -1,0 +1,41 @@
+#include "catalogue/live_search.h"
+
+namespace tavo {
+namespace {
+
+std::string_view typedPart(std::string_view text) { return text == SearchPrompt ? "" : text; }
+
+}  // namespace
+
+void LiveSearch::textChanged(std::string_view text) {
+  text = typedPart(text);
+  shownText_ = std::string(text);
+  if (text.empty()) {
+    grid_.showAll();
+    return;
+  }
+  const std::vector<std::string>& list = store_.listOf(launcher_.currentCategory);
+  grid_.showOnly(filter_.order(list, targets_.targetsOf(list), text));
+}
+
+// A view made for another text (typed faster than it was shown, or since replaced by a load)
+// is made afresh before anything is chosen from it, and its selection goes with it.
+int LiveSearch::entryToRun(std::string_view text) {
+  text = typedPart(text);
+  const bool current = text == shownText_ && grid_.filtered() == !text.empty();
+  if (!current) {
+    textChanged(text);
+  } else if (const int selected = grid_.keyboardSelection()) {
+    return selected;
+  }
+  return text.empty() ? 0 : grid_.firstShown();
+}
+
+bool LiveSearch::clear() {
+  const bool hadFilter = !shownText_.empty() || grid_.filtered();
+  shownText_.clear();
+  grid_.showAll();
+  return hadFilter;
+}
+
+}  // namespace tavo

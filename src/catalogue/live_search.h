@@ -1,0 +1,59 @@
+#pragma once
+// The search box's live side: as the user types, the grid shows the loaded category's entries
+// that match, best first, without reading the disk or looking icons up again; Enter runs the
+// keyboard's selection or the first match of the text in the box right now; Escape clears the
+// filter. The "搜索" button keeps its own behaviour (CatalogueCommands::searchCategory).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/launcher_state.h"
+#include "catalogue/category_store.h"
+#include "catalogue/live_filter.h"
+#include "catalogue/remembered_targets.h"
+
+namespace tavo {
+
+// The text the search box starts with; it stands for no search until the user types.
+inline constexpr char SearchPrompt[] = "请输入要搜索的内容";
+
+// The grid as the live search sees it: items are 1-based indexes of the current category.
+class SearchGrid {
+ public:
+  virtual ~SearchGrid() = default;
+  virtual void showOnly(const std::vector<int>& items) = 0;
+  virtual void showAll() = 0;
+  virtual bool filtered() = 0;
+  virtual int keyboardSelection() = 0;
+  // The item in the first shown cell, 0 when none is shown.
+  virtual int firstShown() = 0;
+};
+
+class LiveSearch {
+ public:
+  LiveSearch(const LauncherState& launcher, const CategoryStore& store,
+             const RememberedTargets& targets, SearchGrid& grid)
+      : launcher_(launcher), store_(store), targets_(targets), grid_(grid) {}
+
+  // The box now holds text, changed by the user: the grid shows its matches (all entries for
+  // an empty text or the prompt).
+  void textChanged(std::string_view text);
+  // The entry Enter runs while the box holds text: the keyboard's selection, else the first
+  // match of that very text (filtered afresh if the grid still shows an older text's
+  // matches); 0 for none.
+  int entryToRun(std::string_view text);
+  // Escape: shows the whole category again. False when there was no filter to clear.
+  bool clear();
+  // The text the grid's view was made for ("" for the whole category).
+  const std::string& shownText() const { return shownText_; }
+
+ private:
+  const LauncherState& launcher_;
+  const CategoryStore& store_;
+  const RememberedTargets& targets_;
+  SearchGrid& grid_;
+  LiveFilter filter_;
+  std::string shownText_;
+};
+
+}  // namespace tavo
