@@ -4,8 +4,10 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include "formats/shell_link_check.h"
 #include "platform/win32/com_ptr.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/whole_file.h"
 #include "platform/win32/wide_text.h"
 
 namespace tavo {
@@ -47,7 +49,12 @@ std::vector<std::string> Win32ShortcutFiles::listShortcuts(std::string_view fold
 // The item list holds the target's names in full UTF-16, while the link's path string may
 // have been narrowed to the ANSI code page by whoever wrote it (Wine's shell does), so the
 // target is read from the item list and from the path string only when there is none.
+// The service trusts the sizes in the file (a long relative path overruns its buffers under
+// Wine), so the file is checked first and one that fails reads as having no target.
 std::string Win32ShortcutFiles::readTarget(std::string_view shortcutPath) {
+  if (checkShellLink(readWholeFile(shortcutPath, MaxShortcutFileBytes)) != ShellLinkFault::None) {
+    return {};
+  }
   ComPtr<IShellLinkW> link = newShellLink();
   if (!link) return {};
   ComPtr<IPersistFile> file = link.as<IPersistFile>();

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <shlobj.h>
+#include <shobjidl.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "formats/shell_link_check.h"
 #include "platform/win32/com_ptr.h"
+#include "platform/win32/whole_file.h"
 #include "platform/win32/wide_text.h"
 
 namespace tavo {
@@ -100,6 +106,72 @@ TEST_F(ShortcutFilesTest, ExistenceIsASearchThatFindsAFileOrFolder) {
   EXPECT_FALSE(files.exists(folder + "*.exe"));
   EXPECT_FALSE(files.exists(folder + "missing.exe"));
   EXPECT_FALSE(files.exists(""));
+}
+
+// Shortcuts as the shell-link service writes them, with every field it offers set in turn, all
+// pass the check that guards reading, and still read to their targets. (A relative path is left
+// out: Wine's writer stores it without the flag that announces it, so such a file does not hold
+// together and is refused. The launcher never sets one.)
+TEST_F(ShortcutFilesTest, ShortcutsTheServiceWritesPassTheCheck) {
+  const std::string system = "C:\\windows\\system32\\";
+  const std::string deep = "C:\\" + std::string(200, 'd') + "\\" + std::string(40, 'f') + ".exe";
+  struct Written {
+    const char* what;
+    std::string target;
+    std::function<void(IShellLinkW&)> set;
+  };
+  const Written corpus[] = {
+      {"an existing program", system + "notepad.exe", [](IShellLinkW&) {}},
+      {"a missing program", "D:\\游戏\\𠀀 game.exe", [](IShellLinkW&) {}},
+      {"a folder", "C:\\windows", [](IShellLinkW&) {}},
+      {"a path near MAX_PATH", deep, [](IShellLinkW&) {}},
+      {"every text field", system + "regedit.exe", [](IShellLinkW& l) {
+         l.SetArguments(L"/s \"C:\\some file.reg\"");
+         l.SetWorkingDirectory(L"C:\\windows");
+         l.SetDescription(L"注册表编辑器");
+         l.SetIconLocation(L"%SystemRoot%\\system32\\shell32.dll", 21);
+         l.SetHotkey(MAKEWORD('R', HOTKEYF_CONTROL | HOTKEYF_ALT));
+         l.SetShowCmd(SW_SHOWMINNOACTIVE);
+       }},
+      {"long arguments", system + "cmd.exe",
+       [](IShellLinkW& l) { l.SetArguments(std::wstring(2000, L'a').c_str()); }},
+      {"a working folder of 259 characters", system + "cmd.exe",
+       [](IShellLinkW& l) { l.SetWorkingDirectory((L"C:\\" + std::wstring(256, L'w')).c_str()); }},
+      {"an environment path", "%SystemRoot%\\system32\\notepad.exe", [](IShellLinkW&) {}},
+  };
+  for (const Written& w : corpus) {
+    const std::string shortcut = folder + "corpus.lnk";
+    ComPtr<IShellLinkW> link;
+    CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                     reinterpret_cast<void**>(link.put()));
+    ASSERT_TRUE(link) << w.what;
+    ASSERT_TRUE(SUCCEEDED(link->SetPath(toWide(w.target).c_str()))) << w.what;
+    w.set(*link.get());
+    ASSERT_TRUE(SUCCEEDED(link.as<IPersistFile>()->Save(toWide(shortcut).c_str(), TRUE))) << w.what;
+    const std::string bytes = readWholeFile(shortcut);
+    ASSERT_FALSE(bytes.empty()) << w.what;
+    EXPECT_EQ(checkShellLink(bytes), ShellLinkFault::None) << w.what;
+    EXPECT_FALSE(files.readTarget(shortcut).empty()) << w.what;
+  }
+}
+
+// A relative path of 4,003 characters overruns the service's buffer under Wine and ends the
+// process as it loads; the file is refused before the service sees it and reads as no target.
+TEST_F(ShortcutFilesTest, AShortcutTheServiceCannotReadSafelyReadsAsNoTarget) {
+  const unsigned char head[] = {0x4C, 0, 0, 0, 0x01, 0x14, 0x02, 0,    0, 0, 0, 0,
+                                0xC0, 0, 0, 0, 0,    0,    0,    0x46, 0x88, 0, 0, 0};
+  std::string bytes(std::begin(head), std::end(head));  // flags: a relative path, UTF-16
+  bytes.resize(0x4C, '\0');
+  const std::string relative = ".\\" + std::string(4001, 'a');
+  bytes += static_cast<char>(relative.size() & 0xFF);
+  bytes += static_cast<char>(relative.size() >> 8);
+  for (char c : relative) bytes += std::string{c, '\0'};
+  bytes.append(4, '\0');
+  writeRaw(folder + "long.lnk", bytes);
+  ASSERT_TRUE(files.writeShortcut(folder + "good.lnk", "C:\\g.exe"));
+
+  EXPECT_EQ(files.readTarget(folder + "long.lnk"), "");
+  EXPECT_EQ(files.readTarget(folder + "good.lnk"), "C:\\g.exe");
 }
 
 }  // namespace
