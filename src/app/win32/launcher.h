@@ -8,12 +8,14 @@
 #include <memory>
 #include <optional>
 
+#include "app/hot_key_setting.h"
 #include "app/shared_state.h"
 #include "app/win32/scan_window.h"
 #include "catalogue/catalogue_commands.h"
 #include "catalogue/category_store.h"
 #include "catalogue/entry_intake.h"
 #include "catalogue/program_dialog_model.h"
+#include "catalogue/remembered_targets.h"
 #include "catalogue/win32/file_drop_target.h"
 #include "platform/win32/shell_actions.h"
 #include "platform/win32/shortcut_files.h"
@@ -32,6 +34,7 @@
 namespace tavo {
 
 class TrayIcon;
+struct MainKeyboard;
 
 struct Launcher {
   Launcher();
@@ -64,7 +67,8 @@ struct Launcher {
   std::unique_ptr<WeatherFetch> weather;
   std::optional<WeatherPicture> weatherWaiting;  // arrived before the layout was done
   std::unique_ptr<StatusTicker> ticker;
-  Win32ShortcutFiles files;
+  Win32ShortcutFiles diskFiles;
+  RememberedTargets files{diskFiles};  // the live search matches the targets loads have read
   Win32Shell shell;
   std::unique_ptr<EntryGrid> gridEntries;
   std::unique_ptr<CatalogueView> view;
@@ -75,6 +79,8 @@ struct Launcher {
   std::unique_ptr<EntryIntake> intake;
   std::unique_ptr<FileDropRegistration> drop;
   std::shared_ptr<ScanWindow> scan;
+  std::shared_ptr<MainKeyboard> keyboard;
+  HotKey hotKey;  // the global hot key the settings file names
 };
 
 }  // namespace tavo

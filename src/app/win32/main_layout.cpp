@@ -3,17 +3,18 @@
 #include "app/win32/launcher.h"
 #include "app/win32/background_picture.h"
 #include "app/win32/main_catalogue_view.h"
+#include "app/win32/main_keyboard.h"
 #include "app/win32/main_ways_in.h"
 #include "app/win32/program_dialog.h"
 #include "app/win32/scan_window.h"
 #include "catalogue/category.h"
+#include "catalogue/live_search.h"
 #include "generated/builtin_pictures.h"
 #include "text/colour.h"
 
 namespace tavo {
 namespace {
 
-constexpr char SearchPrompt[] = "请输入要搜索的内容";
 constexpr char TitleFontFamily[] = "禹卫硬笔常规体";
 constexpr int OpeningEffectGrow = 7, ClosingEffectZoomFade = 2;
 constexpr unsigned ExtraCaptionButtons = 32 | 64;
@@ -146,6 +147,7 @@ void buildMainWindow(Launcher& l) {
   l.store->loadCategory(1);
   buildMenus(l);
   registerFileDrop(l);
+  attachKeyboard(l);
 }
 
 }  // namespace tavo

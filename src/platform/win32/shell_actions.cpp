@@ -12,6 +12,10 @@ void Win32Shell::open(std::string_view path) {
   ShellExecuteW(nullptr, L"open", toWide(path).c_str(), nullptr, L"", SW_SHOWNORMAL);
 }
 
+void Win32Shell::openAsAdministrator(std::string_view path) {
+  ShellExecuteW(nullptr, L"runas", toWide(path).c_str(), nullptr, L"", SW_SHOWNORMAL);
+}
+
 void Win32Shell::openFolder(std::string_view folder) {
   ShellExecuteW(nullptr, nullptr, toWide(folder).c_str(), nullptr, L"", SW_SHOWNORMAL);
 }
