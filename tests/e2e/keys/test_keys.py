@@ -13,6 +13,8 @@ import tavo_e2e as e2e  # noqa: E402
 
 EMPTY_GRID_SPOT = (800, 580)  # inside the grid, below its few cells
 NOTEPAD, REGEDIT = "记事本", "注册表"
+DIALOG, BOX = "添加程序：", "提示："
+NAME_BOX, DIALOG_OK = (84 + 140, 40 + 12), (83 + 50, 120 + 14)  # in the program dialog
 TRAY_MESSAGE, WM_LBUTTONUP = 0x8000 + 0x54, 0x0202  # the launcher's notification message
 
 
@@ -103,6 +105,51 @@ class KeysTest(e2e.LauncherTestCase):
 
         self.assertEqual(app.close(), 0)
 
+    def test_f2_renames_and_delete_removes_the_chosen_entry_after_asking(self):
+        app = self.launcher("keys-edit")
+        self.entries(app)
+        common = app.run_dir / "常用"
+        app.start()
+
+        # F2 on the first match of "jsb" opens the rename dialog for 记事本.
+        self.focus(app)
+        app.type_text("jsb")
+        app.key("F2")
+        self.assertTrue(e2e.wait_for(lambda: DIALOG in e2e.window_names(), timeout=20))
+        time.sleep(0.5)
+        app.screenshot("f2-rename")
+        dx, dy, _, _ = window_rect(app, DIALOG)
+        click_at(dx + NAME_BOX[0], dy + NAME_BOX[1])
+        app.key("ctrl+a")
+        app.type_text("Editor")
+        click_at(dx + DIALOG_OK[0], dy + DIALOG_OK[1])
+        self.assertTrue(e2e.wait_for(lambda: DIALOG not in e2e.window_names(), timeout=20))
+        self.assertTrue(e2e.wait_for(lambda: (common / "Editor.lnk").exists(), timeout=10))
+        self.assertFalse((common / "记事本.lnk").exists())
+
+        # Delete on the selection asks first: "否" (the default, Enter) keeps the entry, "是"
+        # removes it and nothing else.
+        self.focus(app)
+        app.key("Escape")
+        app.type_text("wx")
+        app.key("Tab")
+        app.key("Delete")
+        self.assertTrue(e2e.wait_for(lambda: BOX in e2e.window_names(), timeout=20))
+        app.screenshot("delete-asks")
+        app.key("Return")
+        self.assertTrue(e2e.wait_for(lambda: BOX not in e2e.window_names(), timeout=20))
+        self.assertTrue((common / "微信.lnk").exists())
+        self.focus(app)  # the grid keeps the keyboard and its selection
+        app.key("Delete")
+        self.assertTrue(e2e.wait_for(lambda: BOX in e2e.window_names(), timeout=20))
+        bx, by, bw, bh = window_rect(app, BOX)
+        click_at(bx + bw - 2 * 75 - 8 + 35, by + bh - 35 + 13)  # "是", second from the right
+        self.assertTrue(e2e.wait_for(lambda: not (common / "微信.lnk").exists(), timeout=20))
+        app.screenshot("deleted")
+        self.assertEqual(sorted(p.name for p in common.iterdir()),
+                         ["Editor.lnk", "网易云音乐.lnk", "音乐播放器.lnk"])
+        self.assertEqual(app.close(), 0)
+
     def test_ctrl_digit_switches_category(self):
         app = self.launcher("keys-category")
         games = app.run_dir / "游戏"
@@ -182,6 +229,19 @@ def end_process(process):
     process.wait()
     if process.stdout:
         process.stdout.close()
+
+
+def window_rect(app, title):
+    r = app.helper_run("rect", title)
+    assert r.returncode == 0, title
+    return tuple(int(v) for v in r.stdout.split())
+
+
+def click_at(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+    time.sleep(0.4)
+    subprocess.run(["xdotool", "click", "1"], check=True)
+    time.sleep(0.8)
 
 
 def screen_size():
