@@ -2,10 +2,11 @@
 #   make run   builds tavo.exe, lays out build/win/dist/ and starts it under Wine
 #              (on a private Xvfb with a screenshot when there is no display)
 #   make test  builds the host (sanitized), fuzz and Windows trees and runs every suite with ctest
+#   make package  the release archive build/tavo-<version>-win64.zip and its .sha256
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps host fuzz win dist clean
+.PHONY: run test deps host fuzz win dist package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +25,12 @@ win: deps
 
 dist: win
 	@cmake --build --preset win --target dist
+
+# The Windows build makes the archive (build/win/package/); it is copied out beside the trees.
+package: win
+	@cmake --build --preset win --target tavo-package
+	@cp build/win/package/tavo-*-win64.zip build/win/package/tavo-*-win64.zip.sha256 build/
+	@cat build/tavo-*-win64.zip.sha256
 
 run: dist
 	@scripts/run-tavo.sh build/win/dist/tavo.exe

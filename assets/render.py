@@ -29,12 +29,13 @@ def main():
     sys.dont_write_bytecode = True
     sys.path.insert(0, str(HERE / "draw"))
     import background
+    import emblem
     import icons
     import toolkit
     import weather
 
     outputs = {}
-    for module in (toolkit, icons, background, weather):
+    for module in (toolkit, icons, emblem, background, weather):
         outputs.update(module.OUTPUTS)
     wanted = sys.argv[1:]
     for name, render in outputs.items():

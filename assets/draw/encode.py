@@ -17,7 +17,24 @@ def jpeg(image, quality=92):
 
 
 def ico(image):
-    """A single-image icon file holding a 32-bit DIB with its AND mask.
+    """A single-image icon file holding the 32-bit DIB of `ico_dib`."""
+    return icon_file([(image.size, ico_dib(image))])
+
+
+def icon_file(images):
+    """An icon file of 32-bit images, each given as ((width, height), DIB or PNG bytes)."""
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    entries, data = b"", b""
+    for (w, h), image in images:
+        entries += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 32, len(image),
+                               offset + len(data))
+        data += image
+    return directory + entries + data
+
+
+def ico_dib(image):
+    """The image of an icon file: a 32-bit DIB with its AND mask.
 
     The DIB is a BITMAPINFOHEADER whose height counts both the colour rows and the mask rows,
     then straight-alpha BGRA rows bottom-up, then the 1-bit mask rows (1 = transparent), each
@@ -41,7 +58,4 @@ def ico(image):
         mask += mask_row
     header = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 32, 0, len(colour) + len(mask),
                          0, 0, 0, 0)
-    dib = header + colour + mask
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 32, len(dib), 6 + 16)
-    return directory + entry + dib
+    return header + colour + mask

@@ -1,6 +1,7 @@
 """The program's icons: the menu item mark, the launcher's own emblem and the two stand-in
 icons for paths whose own icon cannot be found."""
 from canvas import Canvas, intersect, minus, union
+import emblem
 import encode
 
 
@@ -18,27 +19,9 @@ def menu_icon():
     return c.result()
 
 
-def _tile(c, x, y, size, top, bottom):
-    tile = c.rect((x, y, x + size, y + size), radius=3)
-    c.shadow(tile, dy=0.8, blur=0.8, opacity=0.3, colour=(0, 20, 60))
-    c.paint(tile, c.linear((0, y), (0, y + size), [(0, top), (1, bottom)]))
-
-
 def program_icon():
-    """48 × 48: the launcher's emblem, four tiles on a blue rounded square, one of them in the
-    orange of the grid's highlight."""
-    c = Canvas(48, 48)
-    body = c.rect((3, 2, 45, 44), radius=9)
-    c.shadow(body, dy=1.5, blur=1.5, opacity=0.4)
-    c.paint(body, c.linear((3, 2), (45, 44), [(0, (64, 190, 255)), (0.55, (30, 120, 230)),
-                                             (1, (20, 70, 180))]))
-    c.paint(intersect(body, c.ellipse((-6, -30, 54, 22))), (255, 255, 255), 0.16)
-    c.paint(minus(body, c.rect((4, 3, 44, 43), radius=8)), (10, 45, 120), 0.55)
-    white, pale = (255, 255, 255), (222, 234, 250)
-    for x, y, top, bottom in [(9, 8, white, pale), (26, 8, (255, 178, 70), (245, 118, 0)),
-                              (9, 25, white, pale), (26, 25, white, pale)]:
-        _tile(c, x, y, 13, top, bottom)
-    return c.result()
+    """48 × 48: the launcher's emblem (drawn in emblem.py at every size of its icon group)."""
+    return emblem.emblem(48)
 
 
 def default_document_icon():
