@@ -14,7 +14,7 @@ void LiveSearch::textChanged(std::string_view text) {
     grid_.showAll();
     return;
   }
-  const std::vector<std::string>& list = store_.listOf(launcher_.currentCategory);
+  const std::vector<std::string>& list = store_.listOf(currentCategory_);
   grid_.showOnly(filter_.order(list, targets_.targetsOf(list), text));
 }
 

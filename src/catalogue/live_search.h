@@ -3,11 +3,11 @@
 // that match, best first, without reading the disk or looking icons up again; Enter runs the
 // keyboard's selection or the first match of the text in the box right now; Escape clears the
 // filter. The "搜索" button keeps its own behaviour (CatalogueCommands::searchCategory).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/launcher_state.h"
 #include "catalogue/category_store.h"
 #include "catalogue/live_filter.h"
 #include "catalogue/remembered_targets.h"
@@ -31,9 +31,10 @@ class SearchGrid {
 
 class LiveSearch {
  public:
-  LiveSearch(const LauncherState& launcher, const CategoryStore& store,
+  // currentCategory is the launcher's field, read on every change of the text.
+  LiveSearch(const std::int32_t& currentCategory, const CategoryStore& store,
              const RememberedTargets& targets, SearchGrid& grid)
-      : launcher_(launcher), store_(store), targets_(targets), grid_(grid) {}
+      : currentCategory_(currentCategory), store_(store), targets_(targets), grid_(grid) {}
 
   // The box now holds text, changed by the user: the grid shows its matches (all entries for
   // an empty text or the prompt).
@@ -48,7 +49,7 @@ class LiveSearch {
   const std::string& shownText() const { return shownText_; }
 
  private:
-  const LauncherState& launcher_;
+  const std::int32_t& currentCategory_;
   const CategoryStore& store_;
   const RememberedTargets& targets_;
   SearchGrid& grid_;

@@ -16,7 +16,7 @@ namespace tavo {
 // The grid as the live search drives it, and what the keys remember between messages.
 struct MainKeyboard : SearchGrid {
   explicit MainKeyboard(Launcher& launcher)
-      : l(launcher), search(launcher.state.launcher, *launcher.store, launcher.files, *this) {}
+      : l(launcher), search(launcher.state.launcher.currentCategory, *launcher.store, launcher.files, *this) {}
 
   void showOnly(const std::vector<int>& items) override { l.iconGrid.showOnly(items); }
   void showAll() override { l.iconGrid.showAll(); }

@@ -30,14 +30,14 @@ struct ShownGrid : SearchGrid {
 
 // Category 1 loaded with four entries; their targets were read once, by the load.
 struct LiveSearchTest : ::testing::Test {
-  LauncherState launcher{1, 0, 0, 0};
+  std::int32_t current = 1;
   testing::FakeShortcutFiles disk;
   RememberedTargets files{disk};
   testing::FakeGrid entries;
-  CategoryStore store{"C:\\Tavo", launcher.currentCategory, files, entries,
+  CategoryStore store{"C:\\Tavo", current, files, entries,
                       [](std::string_view) { return IconImage("icon"); }};
   ShownGrid grid;
-  LiveSearch search{launcher, store, files, grid};
+  LiveSearch search{current, store, files, grid};
 
   LiveSearchTest() {
     const std::string folder = "C:\\Tavo\\常用\\";
