@@ -5,11 +5,13 @@
 //   tavo-res resolve PATH OUT   (Windows build: the icon the launcher shows for PATH)
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "icons/file_reads.h"
 #include "icons/pe_resource_reader.h"
 #include "icons/resource_directory.h"
 #include "text/gb18030.h"
@@ -23,6 +25,10 @@ using namespace tavo;
 
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
+
+// A root directory may claim 131,070 types that each claim 131,070 entries, all read from the
+// same few bytes: billions of lines. A listing stops after this many lines and says so.
+constexpr std::size_t kListedLines = 1 << 16;
 
 int usage() {
     std::fputs("usage: tavo-res list FILE\n"
@@ -41,18 +47,26 @@ int fail(const std::string& message) {
 }
 
 // Read in pieces until the end rather than trusting a size: a folder or a device opens, reports
-// some size and then fails to read.
-std::optional<Bytes> readFile(const std::string& path) {
+// some size and then fails to read. A file larger than the launcher ever reads whole is refused,
+// before any reading when its size is known.
+std::optional<Bytes> readFile(const std::string& path, bool& tooLarge) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error) &&
+        std::filesystem::file_size(path, error) > kWholeFileBytes && !error) {
+        return tooLarge = true, std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     Bytes bytes;
     constexpr std::size_t kPiece = std::size_t{1} << 20;
     while (in) {
         std::size_t had = bytes.size();
+        if (had > kWholeFileBytes) return tooLarge = true, std::nullopt;
         bytes.resize(had + kPiece);
         in.read(reinterpret_cast<char*>(bytes.data() + had), kPiece);
         bytes.resize(had + static_cast<std::size_t>(in.gcount()));
     }
     if (!in.eof() || in.bad()) return std::nullopt;
+    if (bytes.size() > kWholeFileBytes) return tooLarge = true, std::nullopt;
     return bytes;
 }
 
@@ -65,7 +79,9 @@ std::optional<int> position(const std::string& text) {
 
 // Loads the file and lists its types; prints the reason and answers false when it cannot.
 bool open(const std::string& path, PeResourceReader& reader) {
-    std::optional<Bytes> bytes = readFile(path);
+    bool tooLarge = false;
+    std::optional<Bytes> bytes = readFile(path, tooLarge);
+    if (tooLarge) return fail(path + " is larger than 256 MiB, the most the launcher reads"), false;
     if (!bytes) return fail("cannot read " + path), false;
     if (!reader.load(shareBytes(std::move(*bytes)))) {
         return fail(path + " has no resource section (no \".rsrc\")"), false;
@@ -75,18 +91,26 @@ bool open(const std::string& path, PeResourceReader& reader) {
     return true;
 }
 
+// One line a type and one a resource, up to kListedLines in all.
 int list(const std::string& path) {
     PeResourceReader reader;
     if (!open(path, reader)) return kFailed;
     const std::vector<std::string>& types = reader.typeNames();
-    for (std::size_t t = 1; t <= types.size(); ++t) {
+    std::size_t lines = 0;
+    for (std::size_t t = 1; t <= types.size() && lines < kListedLines; ++t) {
         std::vector<ResourceRecord> records;
         reader.listResources(static_cast<int>(t), records);
         std::printf("%zu %s (%zu)\n", t, gbToUtf8(types[t - 1]).c_str(), records.size());
-        for (std::size_t j = 1; j <= records.size(); ++j) {
-            std::size_t size = dataByHandle(reader.sectionInfo(), records[j - 1].handle).size();
+        ++lines;
+        for (std::size_t j = 1; j <= records.size() && lines < kListedLines; ++j, ++lines) {
+            // The size from a view of the data: a copy would cost a whole section a line.
+            std::size_t size = resourceData(reader.sectionInfo(), static_cast<std::int64_t>(t),
+                                            static_cast<std::int64_t>(j)).size();
             std::printf("  %zu %s, %zu bytes\n", j, gbToUtf8(records[j - 1].name).c_str(), size);
         }
+    }
+    if (lines >= kListedLines) {
+        std::printf("... listing stopped after %zu lines\n", kListedLines);
     }
     return 0;
 }

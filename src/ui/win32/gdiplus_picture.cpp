@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "formats/picture_size.h"
 #include "ui/win32/scoped_gdi.h"
 
 namespace tavo::win32 {
@@ -41,8 +42,13 @@ std::vector<int> frameDelays(Bitmap& bitmap, UINT frames) {
 
 }  // namespace
 
+// The decoder allocates what the header declares and copies every frame, so the header is
+// measured first: a picture larger than a screen can show is refused as undecodable, and an
+// animation keeps only the frames that fit the same pixel budget.
 std::shared_ptr<GdiplusPicture> GdiplusPicture::decode(PictureBytes bytes) {
   if (bytes.empty() || bytes.size() > 0x7FFFFFFF) return nullptr;
+  const std::optional<PictureSize> declared = measurePicture(bytes);
+  if (!declared || !pictureSizeAllowed(*declared)) return nullptr;
   // The stream holds its own copy of the bytes; the decoded frames are copied out of the
   // decoder, so neither outlives this call.
   UniqueCom<IStream> stream(SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size())));
@@ -58,6 +64,9 @@ std::shared_ptr<GdiplusPicture> GdiplusPicture::decode(PictureBytes bytes) {
     decoded->GetFrameDimensionsList(&dimension, 1);
     frames = std::max<UINT>(1, decoded->GetFrameCount(&dimension));
   }
+  const std::uint64_t framePixels = std::uint64_t{decoded->GetWidth()} * decoded->GetHeight();
+  if (framePixels > MaxPicturePixels) return nullptr;
+  frames = static_cast<UINT>(std::min<std::uint64_t>(frames, MaxPicturePixels / framePixels));
   for (UINT i = 0; i < frames; ++i) {
     if (frames > 1 && decoded->SelectActiveFrame(&dimension, i) != Ok) break;
     auto frame = premultipliedCopy(*decoded);

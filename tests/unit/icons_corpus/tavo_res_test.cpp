@@ -1,7 +1,9 @@
 // The command-line tool over the reader: what it prints, what it writes and how it fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "icons/pe_resource_reader.h"
 #include "../icons/test_image.h"
@@ -50,8 +52,31 @@ TEST(TavoRes, ExtractWritesWhatTheListingMakesOfTheEntry) {
     fs::remove(out);
 }
 
+// A root directory claiming 65,535 named and 65,535 numbered types, each of which (read past the
+// section's end as zeros) points back at the root and so claims as many entries again.
+TEST(TavoRes, AListingOfADirectoryThatClaimsBillionsOfEntriesStops) {
+    Bytes image = test::buildImage({{{3}, {{{1}, Bytes(8, 0xAB)}}}});
+    const test::TestLayout layout;
+    test::put16(image, layout.rawPointer + 12, 0xFFFF);
+    test::put16(image, layout.rawPointer + 14, 0xFFFF);
+    const fs::path file = fs::temp_directory_path() / ("tavo-res-claims-" + std::to_string(getpid()));
+    {
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    }
+    test::ProcessResult run = tavoRes({"list", file.string()});
+    fs::remove(file);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), (1 << 16) + 1);
+    EXPECT_NE(run.output.find("listing stopped after 65536 lines"), std::string::npos);
+}
+
 TEST(TavoRes, FailsClearly) {
     fs::path out = fs::temp_directory_path() / ("tavo-res-none-" + std::to_string(getpid()));
+    // Larger than the launcher ever reads: refused without reading (the file is sparse).
+    const fs::path huge = fs::temp_directory_path() / ("tavo-res-huge-" + std::to_string(getpid()));
+    std::ofstream(huge, std::ios::binary).put('.');
+    fs::resize_file(huge, (std::uintmax_t{256} << 20) + 1);
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -68,12 +93,14 @@ TEST(TavoRes, FailsClearly) {
              Case{{"extract", kDll, "8x", "1", out.string()}, 2, "usage"},
              Case{{"extract", kDll, "8", "1", "/nonexistent/dir/out.ico"}, 1, "cannot write"},
              Case{{"show", kDll}, 2, "usage"},
+             Case{{"list", huge.string()}, 1, "larger than 256 MiB"},
          }) {
         test::ProcessResult run = tavoRes(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << ": " << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
     }
     EXPECT_FALSE(fs::exists(out));
+    fs::remove(huge);
 }
 
 }  // namespace
