@@ -37,6 +37,45 @@ TEST(ClassesRegistry, ReadsDefaultValuesOfThePrefixAndOfClassesRegisteredHere) {
   EXPECT_EQ(registry.defaultValue(name + "\\"), "");  // a key without a default value
 }
 
+// The prefix the project's scripts make associates the files a launcher meets as Windows does,
+// so that the icon search takes the path it takes on a user's machine (an executable goes
+// through its class's "%1", not straight to the last step).
+TEST(ClassesRegistry, ThePrefixAssociatesTheFilesALauncherMeetsAsWindowsDoes) {
+  Win32ClassesRegistry registry;
+  struct Case {
+    const char* key;
+    const char* value;
+  };
+  for (const Case& c : {
+           Case{".exe\\", "exefile"},
+           Case{"exefile\\DefaultIcon\\", "%1"},
+           Case{"exefile\\shell\\open\\command\\", "\"%1\" %*"},
+           Case{".dll\\", "dllfile"},
+           Case{"dllfile\\DefaultIcon\\", "C:\\windows\\System32\\imageres.dll,-67"},
+           Case{".cpl\\", "cplfile"},
+           Case{".ico\\", "icofile"},
+           Case{"icofile\\DefaultIcon\\", "%1"},
+           Case{".cur\\", "curfile"},
+           Case{"curfile\\DefaultIcon\\", "%1"},
+           Case{".lnk\\", "lnkfile"},
+           Case{".url\\", "InternetShortcut"},
+           Case{".txt\\", "txtfile"},
+           Case{"txtfile\\shell\\open\\command\\", "\"C:\\windows\\system32\\notepad.exe\" \"%1\""},
+           Case{".bat\\", "batfile"},
+           Case{"batfile\\DefaultIcon\\", "C:\\windows\\System32\\imageres.dll,-68"},
+           Case{"batfile\\shell\\open\\command\\", "\"%1\" %*"},
+           Case{".cmd\\", "cmdfile"},
+           Case{"cmdfile\\DefaultIcon\\", "C:\\windows\\System32\\imageres.dll,-68"},
+           Case{"cmdfile\\shell\\open\\command\\", "\"%1\" %*"},
+           Case{".msc\\", "MSCFile"},
+           Case{"MSCFile\\DefaultIcon\\", "%1"},
+           Case{"MSCFile\\shell\\open\\command\\", "C:\\windows\\system32\\mmc.exe \"%1\" %*"},
+       }) {
+    EXPECT_EQ(registry.defaultValue(c.key), c.value)
+        << c.key << ": make the prefix again with scripts/wine-prefix.sh";
+  }
+}
+
 TEST(ProfileFiles, ReadsAnsiAndUtf16DesktopIniFiles) {
   TestFolder folder("tavo-profiles");
   Win32ProfileFiles profiles;
@@ -96,6 +135,30 @@ TEST(FileAccess, AnswersAsTheSystemsFileSearchAndFolderTestDo) {
   EXPECT_TRUE(files.readHead(folder / "empty.bin", 1 << 20).bytes.empty());
   EXPECT_FALSE(files.writeFile(folder / "no\\such\\folder.bin", Bytes{1}));
 
+}
+
+// exists answers what the system's file search answers, whichever way it asks.
+TEST(FileAccess, ExistsAgreesWithTheFileSearch) {
+  TestFolder folder("tavo-exists");
+  Win32FileAccess files;
+  ASSERT_TRUE(files.writeFile(folder / "图标 𠀀.bin", Bytes{1}));
+  ASSERT_TRUE(files.writeFile(folder / "Mixed.Case", Bytes{1}));
+  folder.makeFolder("sub");
+  const std::string system = "C:\\windows\\system32\\";
+  for (const std::string& path : {
+           folder / "图标 𠀀.bin", folder / "mixed.case", folder / "MIXED.CASE.",
+           folder / "missing", folder / "sub", folder / "sub\\", folder / "sub/", folder / "*.bin",
+           folder / "Mixed.Cas?", folder / "<.bin", folder / "sub\\..", folder / "sub\\.",
+           folder / "Mixed.Case:stream", folder / "missing\\deeper", system + "notepad.exe",
+           system + "NOTEPAD.EXE", system + "%1", std::string("%1"), std::string("C:\\"),
+           std::string("C:"), std::string("C:\\windows"), std::string("C:/windows/system32"),
+       }) {
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(toWide(path).c_str(), &found);
+    const bool expected = search != INVALID_HANDLE_VALUE;
+    if (expected) FindClose(search);
+    EXPECT_EQ(files.exists(path), expected) << path;
+  }
 }
 
 TEST(FileAccess, HeldHeadsKeepTheirBytesWhileMoreFilesAreRead) {
