@@ -4,8 +4,10 @@
 // in a process of its own (the program starts itself once per side), over a warm cache: one pass
 // unmeasured, then the median of five per file. The sides take turns for three rounds and each
 // file keeps its best round, so that a machine busy with other work in one round does not
-// decide a ratio. Prints a table, the per-icon means and the ratios, and which picture each
-// side gives.
+// decide a ratio. Prints a table, the per-icon means and the ratios, which picture each side
+// gives, and where our time goes, step by step.
+// Run it in a prefix made by scripts/wine-prefix.sh, whose file associations send executables
+// through their class's "%1" as on Windows:
 //   scripts/wine-run.sh build/win/bench/icon_resolver/tavo-icon-bench.exe
 #include <windows.h>
 #include <shellapi.h>
@@ -23,13 +25,9 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/icon_platform.h"
 #include "platform/win32/wide_text.h"
+#include "timed_services.h"
 
 namespace tavo {
-namespace {
-
-constexpr int kPasses = 5;
-constexpr int kRounds = 3;
-const char* const kSides[] = {"ours", "shell", "private48", "read"};
 
 double nowMs() {
   static const LARGE_INTEGER frequency = [] {
@@ -41,6 +39,12 @@ double nowMs() {
   QueryPerformanceCounter(&counter);
   return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
 }
+
+namespace {
+
+constexpr int kPasses = 5;
+constexpr int kRounds = 3;
+const char* const kSides[] = {"ours", "shell", "private48", "read"};
 
 // Times one side over the corpus; the text each run leaves describes the picture it got.
 using Side = std::function<std::string(const std::string& path)>;
@@ -114,6 +118,47 @@ int runSide(const std::string& name, const std::string& corpusFolder, const std:
   return results ? 0 : 1;
 }
 
+// Where our resolution's time goes, per icon: each kind of service call, and the rest (PE
+// reader and extraction; the split and choice of the image, as resolve less findIconSource).
+// Each pass resolves every file and then searches its source, so a busy moment weighs on both.
+int runSplit(const std::string& corpusFolder, const std::string& out) {
+  TimedServices timedServices;
+  IconResolver resolver(timedServices.services());
+  std::vector<std::string> files = corpusFiles(corpusFolder);
+  for (const std::string& file : files) resolver.resolve(file);  // warms the cache
+  ServiceTimes steps;
+  StepTime resolveTime, searchTime;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    for (const std::string& file : files) {
+      timedServices.steps = {};
+      timed(resolveTime, [&] { return resolver.resolve(file); });
+      for (auto [total, step] : {std::pair{&steps.registry, timedServices.steps.registry},
+                                 {&steps.tests, timedServices.steps.tests},
+                                 {&steps.reads, timedServices.steps.reads},
+                                 {&steps.other, timedServices.steps.other}}) {
+        total->ms += step.ms;
+        total->calls += step.calls;
+      }
+      timed(searchTime, [&] { return resolver.findIconSource(file); });
+    }
+  }
+  const double icons = double(resolveTime.calls);
+  const double services = steps.registry.ms + steps.tests.ms + steps.reads.ms + steps.other.ms;
+  const double choice = (resolveTime.ms - searchTime.ms) / icons;
+  std::ofstream results(out);
+  auto line = [&](const char* step, double ms, double calls) {
+    results << step << '\t' << ms << '\t' << calls << '\n';
+  };
+  line("registry", steps.registry.ms / icons, steps.registry.calls / icons);
+  line("file tests", steps.tests.ms / icons, steps.tests.calls / icons);
+  line("file reads", steps.reads.ms / icons, steps.reads.calls / icons);
+  line("ini, environment", steps.other.ms / icons, steps.other.calls / icons);
+  line("reader, extraction", (resolveTime.ms - services) / icons - choice, 0);
+  line("split, choice", choice, 0);
+  line("whole", resolveTime.ms / icons, 0);
+  return results ? 0 : 1;
+}
+
 // One measured file as a side reported it.
 struct Result {
   double ms = 0;
@@ -121,7 +166,9 @@ struct Result {
 };
 using SideResults = std::map<std::string, Result>;  // by file
 
-SideResults runSideProcess(const std::string& side, const std::string& folder) {
+// Runs one side in a process of its own; the path of the file it wrote, empty when it did not
+// start.
+std::string runSideProcess(const std::string& side, const std::string& folder) {
   const std::string out = folder + "-" + side + ".txt";
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
@@ -129,14 +176,20 @@ SideResults runSideProcess(const std::string& side, const std::string& folder) {
                          toWide(folder) + L"\" \"" + toWide(out) + L"\"";
   STARTUPINFOW startup{sizeof startup};
   PROCESS_INFORMATION process{};
-  SideResults results;
   if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process)) {
-    return results;
+    return {};
   }
   KernelHandle processHandle(process.hProcess);
   KernelHandle threadHandle(process.hThread);
   WaitForSingleObject(processHandle.get(), INFINITE);
+  return out;
+}
+
+SideResults sideResults(const std::string& side, const std::string& folder) {
+  SideResults results;
+  const std::string out = runSideProcess(side, folder);
+  if (out.empty()) return results;
   std::ifstream in(out);
   std::string file;
   Result result;
@@ -147,6 +200,27 @@ SideResults runSideProcess(const std::string& side, const std::string& folder) {
   in.close();
   DeleteFileW(toWide(out).c_str());
   return results;
+}
+
+struct SplitLine {
+  std::string step;
+  double ms = 0;
+  double calls = 0;
+};
+
+// The split's lines; the last is the whole.
+std::vector<SplitLine> splitResults(const std::string& folder) {
+  std::vector<SplitLine> lines;
+  const std::string out = runSideProcess("split", folder);
+  if (out.empty()) return lines;
+  std::ifstream in(out);
+  SplitLine line;
+  while (std::getline(in, line.step, '\t') && in >> line.ms >> line.calls && in.ignore()) {
+    lines.push_back(line);
+  }
+  in.close();
+  DeleteFileW(toWide(out).c_str());
+  return lines;
 }
 
 void keepBest(SideResults& best, const SideResults& round) {
@@ -184,6 +258,15 @@ void printTable(const std::vector<SideResults>& sides) {
   std::printf("ours gives a 48 px 32-bit image for %d of %zu files\n", ours48x32, sides[0].size());
 }
 
+void printSplit(const std::vector<SplitLine>& lines) {
+  std::printf("\nours, split per step (ms per icon, calls per icon; the round of least whole):\n");
+  for (const SplitLine& line : lines) {
+    std::printf("  %-20s %7.3f", line.step.c_str(), line.ms);
+    if (line.calls > 0) std::printf("   %5.2f calls", line.calls);
+    std::printf("\n");
+  }
+}
+
 int runAll() {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
@@ -192,14 +275,18 @@ int runAll() {
   std::size_t count = prepareCorpus(folder);
   std::printf("corpus: %zu files with icon groups, copied to %s\n\n", count, folder.c_str());
   std::vector<SideResults> sides(std::size(kSides));
+  std::vector<SplitLine> split;
   for (int round = 0; round < kRounds; ++round) {
     for (std::size_t s = 0; s < sides.size(); ++s) {
-      keepBest(sides[s], runSideProcess(kSides[s], folder));
+      keepBest(sides[s], sideResults(kSides[s], folder));
     }
+    std::vector<SplitLine> lines = splitResults(folder);
+    if (!lines.empty() && (split.empty() || lines.back().ms < split.back().ms)) split = lines;
   }
   removeCorpus(folder);
   if (sides[0].empty()) return 1;
   printTable(sides);
+  printSplit(split);
   return 0;
 }
 
@@ -208,6 +295,9 @@ int runAll() {
 
 int main(int argc, char** argv) {
   // The sides' own runs: side NAME CORPUS-FOLDER RESULTS-FILE (paths within the code page).
-  if (argc == 5 && std::string(argv[1]) == "side") return tavo::runSide(argv[2], argv[3], argv[4]);
+  if (argc == 5 && std::string(argv[1]) == "side") {
+    if (std::string(argv[2]) == "split") return tavo::runSplit(argv[3], argv[4]);
+    return tavo::runSide(argv[2], argv[3], argv[4]);
+  }
   return tavo::runAll();
 }

@@ -64,8 +64,9 @@ SharedBytes folderIcon(IconSearch& search, std::string_view path) {
         return search.extract(location.file, positionOfIndex(number(location.index)));
     }
     if (!search.loadHead(location.file)) return {};
-    std::vector<std::string> names;
-    int types = search.reader().listTypes(names);
+    // The same whole-file retry as an association's index: shell32.dll's groups may lie beyond
+    // the head.
+    int types = search.listTypesOrWholeFile(location.file);
     // A sound file has one icon-group type, whose entries lie in distinct bytes of the section;
     // a file that repeats the type over one huge directory stops once it has listed more
     // entries than its section could hold.

@@ -107,9 +107,14 @@ Bytes iconGroupAt(const SharedBytes& image, std::int64_t position) {
 }
 
 SharedBytes extractIconGroup(FileAccess& files, std::string_view source, std::int64_t position) {
+    return extractIconGroup(files, source, source, position);
+}
+
+SharedBytes extractIconGroup(FileAccess& files, std::string_view source, std::string_view holder,
+                             std::int64_t position) {
     switch (iconSourceKind(source)) {
     case IconSourceKind::Resources: {
-        Bytes file = iconGroupAt(files.readHead(source, kWholeFileBytes), position);
+        Bytes file = iconGroupAt(files.readHead(holder, kWholeFileBytes), position);
         if (file.size() > kFileHeadBytes) file.resize(kFileHeadBytes);
         return shareBytes(std::move(file));
     }

@@ -34,6 +34,10 @@ Bytes iconGroupAt(const SharedBytes& image, std::int64_t position);
 // head of the file it writes would give it: an accepted .ico source is its own head. Empty when
 // the source is refused, the position is out of range or the group has no image.
 SharedBytes extractIconGroup(FileAccess& files, std::string_view source, std::int64_t position);
+// The same, for a source whose icon groups another file holds (its .mun file): accepted by the
+// source's name, the group taken from the holder.
+SharedBytes extractIconGroup(FileAccess& files, std::string_view source, std::string_view holder,
+                             std::int64_t position);
 
 // The service itself: writes extractIconGroup's bytes to target. False, and nothing written,
 // when they are empty.

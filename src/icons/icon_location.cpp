@@ -30,9 +30,14 @@ std::vector<std::string> splitAtCommas(std::string_view text) {
 
 std::vector<std::string> associationFields(std::string_view value) {
     if (!value.empty() && value.front() == '@') value.remove_prefix(1);
-    std::string rewritten = findText(value, ",") == npos ? replaceText(value, " \"", ",")
-                                                         : replaceText(value, "\"", "");
-    return splitAtCommas(rewritten);
+    if (findText(value, ",") != npos) return splitAtCommas(replaceText(value, "\"", ""));
+    // Read with its quotes, the program's path would name no file and the document would get
+    // the blank icon instead of its program's.
+    if (!value.empty() && value.front() == '"') {
+        std::string_view rest = value.substr(1);
+        return {std::string(rest.substr(0, findText(rest, "\"")))};
+    }
+    return splitAtCommas(replaceText(value, " \"", ","));
 }
 
 std::string trimSpaces(std::string_view path) {

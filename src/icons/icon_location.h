@@ -12,9 +12,11 @@ namespace tavo {
 std::vector<std::string> splitAtCommas(std::string_view text);
 
 // The fields of a file association's icon value (a "DefaultIcon" or an open command): a leading
-// "@" dropped; in a value without "," each space followed by a double quote becomes ",", in one
-// with "," every double quote is removed; then split at ",". So "notepad.exe" "%1" gives the
-// quoted program and %1 (the quote before the program stays on it).
+// "@" dropped; in a value with "," every double quote is removed, then it is split at ",".
+// A value without "," that begins with a double quote names the quoted file alone, without
+// index: "C:\Program Files\App\app.exe" "%1", the usual open command, names app.exe.
+// In any other value without "," each space followed by a double quote becomes "," before the
+// split.
 std::vector<std::string> associationFields(std::string_view value);
 
 // The path with leading and trailing spaces removed: the ASCII space and the full-width space

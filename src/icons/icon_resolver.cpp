@@ -7,6 +7,7 @@
 #include "icons/folder_icon.h"
 #include "icons/icon_choice.h"
 #include "icons/icon_location.h"
+#include "icons/system_resources.h"
 #include "text/gbk_scan.h"
 #include "text/path_text.h"
 
@@ -14,8 +15,6 @@ namespace tavo {
 namespace {
 
 SharedBytes builtIn(std::span<const std::uint8_t> icon) { return {nullptr, icon}; }
-
-bool beginsWithMz(ByteView head) { return head.size() >= 2 && head[0] == 'M' && head[1] == 'Z'; }
 
 std::string searchExtension(std::string_view path) {
     std::string dotted = pathExtension(path);
@@ -49,7 +48,7 @@ SharedBytes IconResolver::searchSteps(IconSearch& search, std::string_view path)
     SharedBytes found = associationIcon(search, {path, extension});
     if (!found.bytes.empty()) return found;
     if (services_.files.isDirectory(path)) return folderIcon(search, path);
-    if (!beginsWithMz(search.readFileHead(path).bytes)) return {};
+    if (!beginsWithMz(search.readImage(path).bytes)) return {};
     found = search.extract(path, 1);
     return found.bytes.empty() ? builtIn(DefaultProgramIcon) : found;
 }

@@ -1,10 +1,12 @@
 #include "icons/icon_search.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "icons/environment_expansion.h"
 #include "icons/file_reads.h"
 #include "icons/icon_extraction.h"
+#include "icons/system_resources.h"
 #include "text/gbk_scan.h"
 #include "text/number_text.h"
 
@@ -17,6 +19,18 @@ SharedBytes IconSearch::readFileHead(std::string_view path) {
     return files_.readHead(path, kFileHeadBytes);
 }
 
+SharedBytes IconSearch::readImage(std::string_view path) {
+    return files_.readHead(path, kWholeFileBytes);
+}
+
+namespace {
+
+SharedBytes headOf(const SharedBytes& image) {
+    return {image.owner, image.bytes.first(std::min(image.bytes.size(), kFileHeadBytes))};
+}
+
+}  // namespace
+
 bool IconSearch::exists(std::string_view path) { return files_.exists(path); }
 
 std::string IconSearch::expandEnvironment(std::string_view text) {
@@ -28,19 +42,33 @@ std::string IconSearch::system32() {
     return services_.environment.variable("SYSTEMROOT") + "\\System32\\";
 }
 
+const std::string& IconSearch::groupHolder(std::string_view file) {
+    if (file == holderAskedFor_ && !holder_.empty()) return holder_;
+    holderAskedFor_ = file;
+    holder_ = file;
+    SharedBytes image = readImage(file);
+    if (!beginsWithMz(image.bytes)) return holder_;
+    if (carriesIconGroup(headOf(image), [&] { return image; })) return holder_;
+    std::string mun = munPath(services_.environment.variable("SYSTEMROOT"), file);
+    if (exists(mun)) holder_ = mun;
+    return holder_;
+}
+
 SharedBytes IconSearch::extract(std::string_view file, std::int64_t position) {
     // Handed over in memory rather than through a temporary file: nothing on disk for another
     // running launcher to overwrite, and no file left behind.
-    return extractIconGroup(files_, file, position);
+    return extractIconGroup(files_, file, groupHolder(file), position);
 }
 
-bool IconSearch::loadHead(std::string_view path) { return reader_.load(readFileHead(path)); }
+bool IconSearch::loadHead(std::string_view path) {
+    return reader_.load(headOf(readImage(groupHolder(path))));
+}
 
 int IconSearch::listTypesOrWholeFile(std::string_view path) {
     std::vector<std::string> names;
     int count = reader_.listTypes(names);
     if (count != 0) return count;
-    reader_.load(files_.readHead(path, kWholeFileBytes));
+    reader_.load(readImage(groupHolder(path)));
     return reader_.listTypes(names);
 }
 

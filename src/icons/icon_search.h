@@ -35,17 +35,28 @@ public:
     const IconResolverServices& services() const { return services_; }
     PeResourceReader& reader() { return reader_; }
 
+    // The file's first 5 MiB, as a raw icon file is read.
     SharedBytes readFileHead(std::string_view path);
+    // The file as the PE reader and the extraction see it, read once for the search: the whole
+    // file up to its limit (a file longer than a head is mapped rather than read). A step that
+    // loads "the head" takes the first 5 MiB of it.
+    SharedBytes readImage(std::string_view path);
     bool exists(std::string_view path);
     std::string expandEnvironment(std::string_view text);
     // The "SYSTEMROOT" variable + "\System32\".
     std::string system32();
 
-    // The icon group at position of file as the extraction service makes it; empty when it
-    // makes nothing.
+    // The file that holds the icon groups of file: file itself, or, for a program or library
+    // that carries no icon group, its .mun file under "SYSTEMROOT"\SystemResources when that
+    // exists (system_resources.h). Remembered for the last file asked.
+    const std::string& groupHolder(std::string_view file);
+
+    // The icon group at position of file (taken from its group holder) as the extraction
+    // service makes it; empty when it makes nothing.
     SharedBytes extract(std::string_view file, std::int64_t position);
 
-    // Loads the head of the file into the reader; false when it holds no ".rsrc".
+    // Loads the head of the file's group holder into the reader; false when it holds no
+    // ".rsrc".
     bool loadHead(std::string_view path);
     // After a load: the number of types; when the head shows none, the whole file (up to its
     // limit) is loaded and listed instead.
@@ -69,6 +80,8 @@ private:
     const IconResolverServices& services_;
     SearchFiles files_;
     PeResourceReader reader_;
+    std::string holderAskedFor_;
+    std::string holder_;
 };
 
 // Whether the type at typeIndex of the reader is named "图标组".

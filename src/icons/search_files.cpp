@@ -2,18 +2,25 @@
 
 #include <algorithm>
 
+#include "icons/file_reads.h"
+
 namespace tavo {
 
 SharedBytes SearchFiles::readHead(std::string_view path, std::size_t maxBytes) {
-    // The last read holds the answer when it asked for as much, or when it found the file
-    // shorter than its limit (then it holds the whole file).
-    bool whole = last_.bytes.size() < lastLimit_;
-    if (lastPath_.empty() || path != lastPath_ || (maxBytes > lastLimit_ && !whole)) {
+    if (!lastServes(path, maxBytes)) {
         last_ = files_.readHead(path, maxBytes);
         lastPath_ = path;
         lastLimit_ = maxBytes;
     }
     return {last_.owner, last_.bytes.first(std::min(last_.bytes.size(), maxBytes))};
+}
+
+bool SearchFiles::lastServes(std::string_view path, std::size_t maxBytes) const {
+    if (lastPath_.empty() || path != lastPath_) return false;
+    // Shorter than its limit, the last read holds the whole file.
+    bool holds = maxBytes <= lastLimit_ || last_.bytes.size() < lastLimit_;
+    bool mayBeMapped = last_.bytes.size() > kFileHeadBytes;
+    return holds && (maxBytes > kFileHeadBytes || !mayBeMapped);
 }
 
 }  // namespace tavo

@@ -1,13 +1,13 @@
 #pragma once
-// The file access of one icon search. The steps of a search often read one file twice (its head
-// to see whether it begins with "MZ", then the whole of it to extract a group); here the second
-// read takes the bytes of the first when they already hold what it asks for, as they do for
-// every file shorter than the head. Only the last read is remembered, and only for the search:
+// The file access of one icon search. The steps of a search often read one file several times
+// (to see whether it begins with "MZ", to load it into the PE reader, to extract a group from
+// it); here a read takes the bytes of the last one when they already hold what it asks for: as
+// many bytes, or the whole file. Only the last read is remembered, and only for the search:
 // nothing is kept between searches.
 //
-// Heads are asked for as heads, not as whole files: the platform maps only reads longer than a
-// head, and a head may outlive the search (as the icon file found), where a mapping would keep
-// the user from deleting the file.
+// A read of at most a head is not served out of a longer read: the platform maps only reads
+// longer than a head, and a head may outlive the search (as the icon file found), where a
+// mapping would keep the user from deleting the file.
 #include <string>
 
 #include "platform/file_access.h"
@@ -26,6 +26,8 @@ public:
     }
 
 private:
+    bool lastServes(std::string_view path, std::size_t maxBytes) const;
+
     FileAccess& files_;
     std::string lastPath_;
     std::size_t lastLimit_ = 0;

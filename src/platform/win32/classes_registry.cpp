@@ -24,20 +24,30 @@ std::wstring expanded(const std::wstring& text) {
   return out;
 }
 
-// The key's default value when it is a string (expandable or not); empty otherwise.
+// The key's default value when it is a string (expandable or not); empty otherwise. One query
+// into a buffer on the stack serves the usual value; a longer one is asked again at its size.
 std::wstring defaultString(HKEY key) {
   DWORD type = 0;
-  DWORD size = 0;
-  if (RegQueryValueExW(key, nullptr, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return {};
+  wchar_t shortValue[260];
+  DWORD size = sizeof shortValue;
+  LSTATUS status = RegQueryValueExW(key, nullptr, nullptr, &type,
+                                    reinterpret_cast<BYTE*>(shortValue), &size);
+  if (status != ERROR_SUCCESS && status != ERROR_MORE_DATA) return {};
   if ((type != REG_SZ && type != REG_EXPAND_SZ) || size > kMaxValueBytes) return {};
-  std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
-  DWORD got = static_cast<DWORD>(value.size() * sizeof(wchar_t));
-  if (RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &got) !=
-      ERROR_SUCCESS) {
-    return {};
+  std::wstring value;
+  if (status == ERROR_SUCCESS) {
+    value.assign(shortValue, size / sizeof(wchar_t));
+  } else {
+    value.assign(size / sizeof(wchar_t) + 1, L'\0');
+    DWORD got = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+    if (RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(value.data()),
+                         &got) != ERROR_SUCCESS ||
+        (type != REG_SZ && type != REG_EXPAND_SZ)) {
+      return {};
+    }
+    value.resize(got / sizeof(wchar_t));
   }
   // The stored string may or may not end with its terminator; cut at the first one.
-  value.resize(got / sizeof(wchar_t));
   value.resize(std::wstring_view(value.c_str()).size());
   return type == REG_EXPAND_SZ ? expanded(value) : value;
 }

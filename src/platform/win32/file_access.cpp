@@ -15,6 +15,22 @@ namespace {
 
 using FindHandle = UniqueHandle<HANDLE, FindClose, invalidFileHandle>;
 
+bool fileSearchFinds(const std::wstring& path) {
+  WIN32_FIND_DATAW found{};
+  FindHandle search(FindFirstFileW(path.c_str(), &found));
+  return static_cast<bool>(search);
+}
+
+// Whether the file search's answer for the path is simply whether the entry exists: no
+// wildcard (the search also takes < > and " as ones), no stream or drive-relative form, no
+// trailing separator.
+bool namesOneEntry(std::wstring_view path) {
+  if (path.find_first_of(L"*?<>\"") != std::wstring_view::npos) return false;
+  if (path.find(L':', 2) != std::wstring_view::npos) return false;
+  if (path.size() == 2 && path[1] == L':') return false;
+  return path.back() != L'\\' && path.back() != L'/';
+}
+
 }  // namespace
 
 bool Win32FileAccess::isDirectory(std::string_view path) {
@@ -23,9 +39,11 @@ bool Win32FileAccess::isDirectory(std::string_view path) {
 
 bool Win32FileAccess::exists(std::string_view path) {
   if (path.empty()) return false;
-  WIN32_FIND_DATAW found{};
-  FindHandle search(FindFirstFileW(toWide(path).c_str(), &found));
-  return static_cast<bool>(search);
+  const std::wstring wide = toWide(path);
+  // For a path that names one entry the attributes answer as the search does, several times
+  // faster under Wine, where a search of a missing name in a large folder costs a millisecond.
+  if (namesOneEntry(wide)) return GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
+  return fileSearchFinds(wide);
 }
 
 SharedBytes Win32FileAccess::readHead(std::string_view path, std::size_t maxBytes) {

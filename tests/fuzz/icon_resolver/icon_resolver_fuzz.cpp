@@ -1,7 +1,8 @@
 // Any bytes through the icon resolver over an in-memory platform: the bytes are the path's own
-// file, the library an association names, shell32.dll and the icon file split directly; a few
-// of them choose the path's extension, the association's value and the folder's desktop.ini
-// and give the index text. Besides faults and hangs, it stops on an icon that is malformed, or
+// file, the library an association names, shell32.dll (and the .mun files that stand in for
+// them when they carry no icon group) and the icon file split directly; a few of them choose
+// the path's extension, the association's value and the folder's desktop.ini and give the
+// index text. Besides faults and hangs, it stops on an icon that is malformed, or
 // larger than the input can account for, and on any file written.
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform.addFile(target, input);
     platform.addFile("C:\\f\\lib.dll", input);
     platform.addFile("C:\\W\\System32\\shell32.dll", input);
+    // Where the input carries no icon group, its groups are looked for in the .mun file.
+    platform.addFile("C:\\W\\SystemResources\\shell32.dll.mun", input);
+    platform.addFile("C:\\W\\SystemResources\\x.exe.mun", input);
     std::string ini = desktopIni(second, index);
     if (!ini.empty()) {
         ini = "[.ShellClassInfo]\r\n" + ini;

@@ -200,18 +200,26 @@ TEST_F(Resolver, ValuesWithoutIndexNameAFileOrThePathItself) {
              // The named file exists but holds no resources: the path's own groups.
              Case{"C:\\d\\notes.txt", "C:\\d\\prog.tavexe", mark(1)},
              Case{"%1", "C:\\d\\prog.tavexe", mark(1)},
-             // An open command keeps its quotes on the program's path: nothing found.
-             Case{"\"C:\\apps\\editor.exe\" \"%1\"", "C:\\d\\a.tav", "document"},
+             // A quoted program names the program, even where a value has arguments.
+             Case{"\"C:\\apps\\editor.exe\" \"%1\"", "C:\\d\\a.tav", mark(1)},
              Case{"", "C:\\d\\a.tav", "document"},
              Case{"a,b,c", "C:\\d\\a.tav", "document"},
          }) {
         setTavIcon(c.value);
         EXPECT_EQ(whatIs(resolver.resolve(c.path)), c.shown) << c.value;
     }
-    // Without "DefaultIcon" the open command stands in; unquoted, it names the program.
+    // Without "DefaultIcon" the open command stands in: the program it starts gives the icon.
     setTavIcon("");
-    platform.setRegistry("tavfile\\shell\\open\\command\\", "C:\\apps\\editor.exe");
-    EXPECT_EQ(whatIs(resolver.resolve("C:\\d\\a.tav")), mark(1));
+    platform.addFile("C:\\Program Files\\App\\app.exe", program());
+    for (const char* command : {
+             "C:\\apps\\editor.exe",
+             "\"C:\\Program Files\\App\\app.exe\" \"%1\"",  // the usual form
+             "\"C:\\Program Files\\App\\app.exe\" %1",
+             "\"sys.dll\" /open \"%1\"",                      // found in the system folder
+         }) {
+        platform.setRegistry("tavfile\\shell\\open\\command\\", command);
+        EXPECT_EQ(whatIs(resolver.resolve("C:\\d\\a.tav")), mark(1)) << command;
+    }
 }
 
 TEST_F(Resolver, FoldersWithoutDesktopIniGetTheSystemsFolderOrDriveIcon) {
@@ -249,12 +257,54 @@ TEST_F(Resolver, DesktopIniNamesTheFolderIcon) {
                          test::bytesOf("[.ShellClassInfo]\r\n" + std::string(c.ini) + "\r\n"));
         EXPECT_EQ(whatIs(resolver.resolve("C:\\f")), c.shown) << c.ini;
     }
-    // A negative index is looked up in the head only: shell32.dll's groups lie beyond it.
+    // A negative index finds shell32.dll's groups beyond the head, in the whole file.
     platform.addFile(
         "C:\\f\\desktop.ini",
         test::bytesOf(
             "[.ShellClassInfo]\r\nIconResource=C:\\Windows\\System32\\shell32.dll,-8\r\n"));
-    EXPECT_EQ(whatIs(resolver.resolve("C:\\f")), "document");
+    EXPECT_EQ(whatIs(resolver.resolve("C:\\f")), mark(4));
+    EXPECT_LE(platform.largestRead, kWholeFileBytes);
+}
+
+// Windows 10 1903 and later: shell32.dll and many system programs carry no icon group; their
+// groups lie in SystemResources\<name>.mun.
+TEST_F(Resolver, FilesWithoutIconGroupsTakeThemFromTheirMunFile) {
+    const char* kResources = "C:\\Windows\\SystemResources\\";
+    Bytes versionOnly =
+        test::buildImage({test::numberedType(16, {test::numberedResource(1, {1, 2, 3})})});
+    test::TestLayout far;
+    far.rawPointer = 6 << 20;
+    platform.addFile(kShell32, versionOnly);
+    platform.addFile(std::string(kResources) + "shell32.dll.mun", markedGroups(kShellGroups, far));
+    platform.addFile("C:\\Windows\\System32\\sysprog.exe", versionOnly);
+    platform.addFile(std::string(kResources) + "sysprog.exe.mun", markedGroups(2));
+    platform.addFile("C:\\apps\\bare.exe", versionOnly);
+    // A file with its own groups keeps them even when a .mun of its name exists.
+    platform.addFile("C:\\apps\\icons.dll", markedGroups(5));
+    platform.addFile(std::string(kResources) + "icons.dll.mun", test::peWithGroups(
+        {{{1, {}}, {TestIcon{32, 32, 1, 32, marker(99)}}}}));
+    platform.addFolder("C:\\Users\\me");
+    platform.addFile("C:\\f\\desktop.ini",
+                     test::bytesOf("[.ShellClassInfo]\r\nIconResource=shell32.dll,-8\r\n"));
+    platform.addFile("C:\\d\\a.tav", {'x'});
+    setTavIcon("%SystemRoot%\\System32\\shell32.dll,-16");
+    struct Case {
+        const char* path;
+        std::string shown;
+    };
+    for (const Case& c : {
+             Case{"C:\\", mark(80)},  // the drive and folder icons of shell32.dll
+             Case{"C:\\Users\\me", mark(127)},
+             Case{"C:\\f", mark(4)},  // by name, from desktop.ini
+             Case{"C:\\d\\a.tav", mark(8)},  // by name, from an association
+             Case{"C:\\Windows\\System32\\sysprog.exe", mark(1)},
+             Case{"C:\\apps\\bare.exe", "program"},
+             Case{"C:\\apps\\icons.dll", mark(1)},
+         }) {
+        EXPECT_EQ(whatIs(resolver.resolve(c.path)), c.shown) << c.path;
+    }
+    platform.setRegistry(".exe\\", "");  // the last step, without an association, the same
+    EXPECT_EQ(whatIs(resolver.resolve("C:\\Windows\\System32\\sysprog.exe")), mark(1));
 }
 
 TEST_F(Resolver, PathsAreTrimmedAndEmptyOnesGetTheDocumentIcon) {

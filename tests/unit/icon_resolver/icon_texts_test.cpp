@@ -44,6 +44,39 @@ TEST(ExpandEnvironment, ReplacesReferencesAndFoldsDoubleBackslashes) {
     EXPECT_EQ(asked, (std::vector<std::string>{"A", "b"}));
 }
 
+TEST(ExpandEnvironment, ResultsBeyondTheLongestPathAreEmpty) {
+    const std::string longValue(10'000, 'v');
+    const std::string han = "\xBA\xBA";  // 汉, one character of two bytes
+    VariableLookup lookup = [&](std::string_view name) {
+        if (name == "LONG") return longValue;
+        if (name == "HAN") return std::string(16'382, 'h');
+        return std::string("C:\\Windows");
+    };
+    auto repeated = [](const std::string& piece, std::size_t times) {
+        std::string text;
+        for (std::size_t i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    struct Case {
+        std::string text;
+        std::size_t length;  // of the expansion in bytes; 0 for empty
+    };
+    for (const Case& c : {
+             Case{repeated("%LONG%", 3), 3 * 10'001},          // 30,003 characters: kept
+             Case{repeated("%LONG%", 4), 0},                   // 40,004 characters
+             // Every reference grows the text: refused before the text is built.
+             Case{repeated("%LONG%", 5'000), 0},
+             // Counted in characters, not bytes: 28,383 characters in 40,383 bytes fit,
+             // 32,768 characters do not.
+             Case{"%HAN%" + repeated(han, 12'000), 16'383 + 24'000},
+             Case{"%HAN%" + repeated(han, 16'385), 0},
+             Case{repeated("x", kMaxExpandedCharacters), kMaxExpandedCharacters},
+             Case{repeated("x", kMaxExpandedCharacters + 1), 0},
+         }) {
+        EXPECT_EQ(expandEnvironment(c.text, lookup).size(), c.length) << c.text.substr(0, 20);
+    }
+}
+
 TEST(SplitAtCommas, EmptyTrailingAndDoubledCommas) {
     EXPECT_EQ(splitAtCommas(""), Fields{});
     EXPECT_EQ(splitAtCommas("a"), Fields{"a"});
@@ -65,9 +98,13 @@ TEST(AssociationFields, RewritesQuotesAndCommasAsTheLauncherAlwaysHas) {
                   {"%SystemRoot%\\system32\\shell32.dll", "-21"}},
              Case{"\"C:\\Program Files\\a b\\tool.exe\",0",
                   {"C:\\Program Files\\a b\\tool.exe", "0"}},
-             // An open command: the quotes stay on the program's path.
-             Case{"\"C:\\windows\\notepad.exe\" \"%1\"", {"\"C:\\windows\\notepad.exe\"", "%1\""}},
-             Case{"\"%1\" %*", {"\"%1\" %*"}},
+             // An open command that quotes its program names the program alone.
+             Case{"\"C:\\windows\\notepad.exe\" \"%1\"", {"C:\\windows\\notepad.exe"}},
+             Case{"\"C:\\Program Files\\App\\app.exe\" %1", {"C:\\Program Files\\App\\app.exe"}},
+             Case{"\"%1\" %*", {"%1"}},
+             Case{"\"C:\\no end", {"C:\\no end"}},
+             Case{"\"\" \"%1\"", {""}},
+             // Unquoted, the program keeps the first argument's opening quote away.
              Case{"C:\\a.exe \"%1\" \"x\"", {"C:\\a.exe", "%1\"", "x\""}},
              Case{"", {}},
          }) {

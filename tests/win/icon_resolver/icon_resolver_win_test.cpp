@@ -74,8 +74,8 @@ TEST_F(WinResolver, PrefixExecutablesShowThe48PixelImageOfTheirFirstGroup) {
 }
 
 TEST_F(WinResolver, TheExeFileClassOfThePrefixLeadsToTheFileItself) {
-  // The prefix has the class "exefile" ("%1") but no ".exe" key; an extension of our own is
-  // given that class. The path holds characters beyond GBK.
+  // An extension of our own is given the class "exefile" ("%1"), as ".exe" has it. The path
+  // holds characters beyond GBK.
   const std::string extension = "t" + kId + "exe";
   ASSERT_TRUE(classes.set("." + extension, "exefile"));
   const std::string copy = folder / ("记事本 𠀀." + extension);
@@ -140,18 +140,89 @@ TEST_F(WinResolver, AssociationsWithIndexesReachGroupsBeyondTheHead) {
   test::writeFileText(document, "text");
   EXPECT_EQ(imageOf(resolve(document)), shell32.image48x32(position));
 
-  // The prefix's own text class opens with a quoted program: nothing found, the document icon.
-  ASSERT_TRUE(classes.set(".t" + kId + "txt", "txtfile"));
-  const std::string text = folder / ("b.t" + kId + "txt");
-  test::writeFileText(text, "text");
-  EXPECT_EQ(resolve(text), builtIn(DefaultDocumentIcon));
+}
+
+TEST_F(WinResolver, ADocumentWithoutDefaultIconShowsTheProgramItsCommandQuotes) {
+  // The prefix's text class has no "DefaultIcon"; its open command quotes notepad.exe.
+  const Bytes notepad = test::SystemIcons(kSystem + "notepad.exe").image48x32(1);
+  ASSERT_FALSE(notepad.empty());
+  test::writeFileText(folder / "notes.txt", "text");
+  EXPECT_EQ(imageOf(resolve(folder / "notes.txt")), notepad);
+  // A program under a folder with a space in its name, as installers put them.
+  folder.makeFolder("Program Files");
+  const std::string program = folder / "Program Files\\app.exe";
+  ASSERT_TRUE(CopyFileW(toWide(kSystem + "notepad.exe").c_str(), toWide(program).c_str(), FALSE));
+  const std::string name = "Tavo.Test" + kId + ".doc";
+  ASSERT_TRUE(classes.set(".t" + kId + "doc", name));
+  ASSERT_TRUE(classes.set(name + "\\shell\\open\\command", "\"" + program + "\" \"%1\""));
+  test::writeFileText(folder / ("a.t" + kId + "doc"), "text");
+  EXPECT_EQ(imageOf(resolve(folder / ("a.t" + kId + "doc"))), notepad);
+}
+
+// Files placed in %SystemRoot%\SystemResources for one test, removed afterwards with the folder
+// when the test made it.
+class SystemResources {
+ public:
+  SystemResources() : made_(CreateDirectoryW(toWide(kFolder).c_str(), nullptr)) {}
+  ~SystemResources() {
+    for (const std::string& name : placed_) DeleteFileW(toWide(kFolder + name).c_str());
+    if (made_) RemoveDirectoryW(toWide(kFolder).c_str());
+  }
+  SystemResources(const SystemResources&) = delete;
+  SystemResources& operator=(const SystemResources&) = delete;
+
+  bool place(const std::string& name, const std::string& copyOf) {
+    placed_.push_back(name);
+    return CopyFileW(toWide(copyOf).c_str(), toWide(kFolder + name).c_str(), FALSE);
+  }
+
+ private:
+  inline static const std::string kFolder = "C:\\windows\\SystemResources\\";
+  bool made_;
+  std::vector<std::string> placed_;
+};
+
+// Windows 10 1903 and later keep the icons of many system files, shell32.dll's among them, in
+// %SystemRoot%\SystemResources\<name>.mun; the file itself carries no icon group.
+TEST_F(WinResolver, AFileWithoutIconGroupsTakesThemFromItsMunFile) {
+  SystemResources resources;
+  const std::string program = folder / ("tavo" + kId + ".exe");
+  const std::string library = folder / ("tavo" + kId + ".dll");
+  for (const std::string& copy : {program, library}) {
+    ASSERT_TRUE(
+        CopyFileW(toWide(kSystem + "hostname.exe").c_str(), toWide(copy).c_str(), FALSE));
+  }
+  ASSERT_EQ(test::SystemIcons(program).groupCount(), 0u);
+  EXPECT_EQ(resolve(program), builtIn(DefaultProgramIcon));
+
+  ASSERT_TRUE(resources.place("tavo" + kId + ".exe.mun", kSystem + "notepad.exe"));
+  ASSERT_TRUE(resources.place("tavo" + kId + ".dll.mun", kShell32));
+  EXPECT_EQ(imageOf(resolve(program)), test::SystemIcons(kSystem + "notepad.exe").image48x32(1));
+  // Named from a folder's desktop.ini by position and by resource number, as shell32.dll's
+  // icons are.
+  test::SystemIcons shell32(kShell32);
+  std::size_t numbered = 0;
+  for (std::size_t p = shell32.groupCount(); p >= 1 && numbered == 0; --p) {
+    if (shell32.groupNumber(p) != 0 && !shell32.image48x32(p).empty()) numbered = p;
+  }
+  ASSERT_NE(numbered, 0u);
+  struct Case {
+    const char* folder;
+    std::string index;
+    std::size_t position;
+  };
+  for (const Case& c : {Case{"position", "3", 4u},
+                        Case{"number", "-" + std::to_string(shell32.groupNumber(numbered)),
+                             numbered}}) {
+    folder.makeFolder(c.folder);
+    test::writeFileText(folder / c.folder + "\\desktop.ini",
+                        "[.ShellClassInfo]\r\nIconResource=" + library + "," + c.index + "\r\n");
+    EXPECT_EQ(imageOf(resolve(folder / c.folder)), shell32.image48x32(c.position)) << c.folder;
+  }
 }
 
 TEST_F(WinResolver, IconAndCursorFilesAreSplitAndChosenFrom) {
-  // Associated as Windows associates them: the file itself is its icon.
-  ASSERT_TRUE(classes.set(".ico", "Tavo.Test" + kId + ".icofile"));
-  ASSERT_TRUE(classes.set(".cur", "Tavo.Test" + kId + ".icofile"));
-  ASSERT_TRUE(classes.set("Tavo.Test" + kId + ".icofile\\DefaultIcon", "%1"));
+  // The prefix associates them as Windows does: the file itself is its icon.
   Bytes marked = test::bitmapImage(48, 32, 0x37);
   test::writeFileBytes(folder / "many.ico",
                        test::iconFile({icon(16, 32), icon(32, 32), icon(48, 8),
@@ -170,13 +241,13 @@ TEST_F(WinResolver, IconAndCursorFilesAreSplitAndChosenFrom) {
 
 TEST_F(WinResolver, TheBuiltInIconsStandInWhenNothingIsFound) {
   test::writeFileText(folder / "three.ico", "abc");
-  test::writeFileText(folder / "notes.txt", "no association in the prefix");
+  test::writeFileText(folder / ("notes.t" + kId), "no association in the prefix");
   Bytes noGroups{'M', 'Z'};
   noGroups.resize(4096);
   test::writeFileBytes(folder / "tool.exe", noGroups);
   CopyFileW(toWide(kSystem + "notepad.exe").c_str(), toWide(folder / "tool.bin").c_str(), FALSE);
   EXPECT_EQ(resolve(folder / "three.ico"), builtIn(DefaultDocumentIcon));
-  EXPECT_EQ(resolve(folder / "notes.txt"), builtIn(DefaultDocumentIcon));
+  EXPECT_EQ(resolve(folder / ("notes.t" + kId)), builtIn(DefaultDocumentIcon));
   EXPECT_EQ(resolve(""), builtIn(DefaultDocumentIcon));
   EXPECT_EQ(resolve(folder / "missing.exe"), builtIn(DefaultDocumentIcon));
   EXPECT_EQ(resolve(folder / "tool.exe"), builtIn(DefaultProgramIcon));

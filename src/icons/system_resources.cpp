@@ -1,0 +1,29 @@
+#include "icons/system_resources.h"
+
+#include <vector>
+
+#include "icons/icon_images.h"
+#include "icons/pe_resource_reader.h"
+#include "text/gbk_scan.h"
+
+namespace tavo {
+
+bool beginsWithMz(ByteView head) { return head.size() >= 2 && head[0] == 'M' && head[1] == 'Z'; }
+
+std::string munPath(std::string_view systemRoot, std::string_view file) {
+    std::size_t slash = findLastText(file, "\\");
+    std::string_view name = slash == npos ? file : file.substr(slash + 1);
+    std::string path(systemRoot);
+    path.append("\\SystemResources\\").append(name).append(".mun");
+    return path;
+}
+
+bool carriesIconGroup(const SharedBytes& head, const std::function<SharedBytes()>& wholeFile) {
+    PeResourceReader reader;
+    std::vector<std::string> names;
+    if (!reader.load(head)) return false;
+    if (reader.listTypes(names) == 0 && reader.load(wholeFile())) reader.listTypes(names);
+    return firstTypeNamed(names, "图标组") != 0;
+}
+
+}  // namespace tavo
