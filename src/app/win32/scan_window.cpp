@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string>
 
 #include "app/win32/background_picture.h"
 #include "app/win32/launcher.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr UINT ScanDoneMessage = WM_APP + 0x5C;
 constexpr UINT_PTR SubclassId = 0x5CA1;
 constexpr UINT_PTR IconTimer = 0x5C1;
+constexpr UINT_PTR ProgressTimer = 0x5C2;
+constexpr UINT ProgressTimerMs = 150;
 constexpr UINT IconTimerMs = 15;
 // How long one timer tick may spend on icons before it lets the queue run again.
 constexpr ULONGLONG IconSliceMs = 40;
@@ -34,6 +37,12 @@ void bringToFront(HWND window) {
   if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   SetForegroundWindow(window);
+}
+
+// "正在扫描… 已查看 N 个快捷方式" once the scan has read a shortcut.
+std::string scanningText(std::size_t looked) {
+  if (looked == 0) return ScanningText;
+  return std::string(ScanningText) + " 已查看 " + std::to_string(looked) + " 个快捷方式";
 }
 
 std::vector<std::string> categoryFolders(const Launcher& l) {
@@ -72,6 +81,7 @@ bool ScanWindow::open() {
   list_.bindEvents({.itemClicked = [this](UiIconList&, int index) { add(index); }});
   job_ = std::make_unique<ProgramScanJob>(programScanRoots(), categoryFolders(l_), window_,
                                           ScanDoneMessage);
+  SetTimer(window_, ProgressTimer, ProgressTimerMs, nullptr);
   host_.show(FadeIn);
   return true;
 }
@@ -90,6 +100,10 @@ LRESULT CALLBACK ScanWindow::subclassProc(HWND window, UINT message, WPARAM wPar
       self->showList();
       return 0;
     case WM_TIMER:
+      if (wParam == ProgressTimer) {
+        if (self->job_) self->status_.setText(scanningText(self->job_->looked()));
+        return 0;
+      }
       if (wParam != IconTimer) break;
       self->showSomeIcons();
       return 0;
@@ -103,6 +117,7 @@ LRESULT CALLBACK ScanWindow::subclassProc(HWND window, UINT message, WPARAM wPar
 void ScanWindow::showList() {
   std::optional<std::vector<ScanCandidate>> found = job_ ? job_->takeResult() : std::nullopt;
   if (!found || window_ == nullptr) return;
+  KillTimer(window_, ProgressTimer);
   for (ScanCandidate& program : *found) offers_.push_back({std::move(program)});
   if (offers_.empty()) {
     status_.setText(NothingToAddText);
@@ -168,6 +183,7 @@ void ScanWindow::withdraw(std::string_view target) {
 void ScanWindow::windowGone() {
   if (job_) job_->stop();
   KillTimer(window_, IconTimer);
+  KillTimer(window_, ProgressTimer);
   RemoveWindowSubclass(window_, subclassProc, SubclassId);
   if (l_.state.dialogWindows[1] == reinterpret_cast<std::uintptr_t>(window_)) {
     l_.state.dialogWindows[1] = 0;

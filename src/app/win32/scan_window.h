@@ -1,7 +1,8 @@
 #pragma once
 // "自动扫描": a window listing the programs of the Start Menu and the desktop that no category
-// holds yet; clicking one adds it to the current category. The scan runs on a thread of its
-// own while the window says "正在扫描…"; the icons are then filled in a few at a time from a
+// holds yet, under the names Explorer shows for them; clicking one adds it to the current
+// category. The scan runs on a thread of its own while the window says "正在扫描…" and how many
+// shortcuts it has looked at; the icons are then filled in a few at a time from a
 // timer, so a Start Menu of thousands of shortcuts never stops the user-interface thread for
 // long.
 #include <windows.h>

@@ -2,8 +2,10 @@
 
 #include <shlobj.h>
 
+#include "catalogue/win32/string_resources.h"
 #include "platform/win32/com_ptr.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/profile_files.h"
 #include "platform/win32/shortcut_files.h"
 #include "platform/win32/wide_text.h"
 
@@ -61,10 +63,17 @@ std::vector<ScanRoot> programScanRoots() {
 
 ScanSources systemScanSources() {
   auto links = std::make_shared<Win32ShortcutFiles>();
+  auto profiles = std::make_shared<Win32ProfileFiles>();
   ScanSources sources;
   sources.listFolder = listFolder;
   sources.readTarget = [links](std::string_view shortcut) { return links->readTarget(shortcut); };
   sources.isFile = isFile;
+  // Read through the private-profile functions, as the shell reads it: the file is often
+  // UTF-16, and its keys match without letter case.
+  sources.localizedValue = [profiles](std::string_view folder, std::string_view file) {
+    return profiles->value(std::string(folder) + "desktop.ini", LocalizedNamesSection, file);
+  };
+  sources.loadString = loadStringResource;
   return sources;
 }
 
@@ -77,6 +86,7 @@ ProgramScanJob::ProgramScanJob(std::vector<ScanRoot> roots,
     ComApartment com;
     ScanSources sources = systemScanSources();
     sources.stopped = [&shared] { return shared->stop.load(); };
+    sources.progress = [&shared](std::size_t looked) { shared->looked = looked; };
     std::vector<ScanCandidate> found = scanPrograms(roots, folders, sources);
     {
       std::lock_guard<std::mutex> hold(shared->lock);

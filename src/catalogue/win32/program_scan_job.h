@@ -35,12 +35,15 @@ class ProgramScanJob {
   ProgramScanJob& operator=(const ProgramScanJob&) = delete;
 
   void stop();
+  // How many shortcuts the scan has read so far.
+  std::size_t looked() const { return shared_->looked.load(); }
   // The list once ready, handed out once.
   std::optional<std::vector<ScanCandidate>> takeResult();
 
  private:
   struct Shared {
     std::atomic<bool> stop{false};
+    std::atomic<std::size_t> looked{0};
     std::mutex lock;
     std::optional<std::vector<ScanCandidate>> result;
   };

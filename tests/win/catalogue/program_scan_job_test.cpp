@@ -58,6 +58,53 @@ TEST(ProgramScanJob, FindsTheShortcutsOfRealFoldersOnItsOwnThread) {
   DestroyWindow(window);
 }
 
+// The bytes of a UTF-16LE text file with its byte-order mark, as the shell writes desktop.ini.
+std::string utf16File(std::string_view gb) {
+  const std::wstring wide = toWide(gb);
+  std::string bytes = "\xFF\xFE";
+  for (wchar_t unit : wide) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+// A program group installed in English and shown in Chinese: its desktop.ini names one
+// shortcut by a string of a resource module (found through an environment reference; string 2
+// of the fixture is "工具") and another, in other letter case, by a plain text; a string that
+// is not there leaves the file's name.
+TEST(ProgramScanJob, NamesShortcutsAsTheirFoldersDesktopIniDoes) {
+  ComApartment com;
+  test::TempFolder folder{"scan-names"};
+  Win32ShortcutFiles links;
+  const std::string group = folder.folder("menu\\Accessories");
+  ASSERT_TRUE(CopyFileW(toWide(TAVO_BINARY_DIR "/fixtures/pe/resources64.dll").c_str(),
+                        toWide(group + "strings.dll").c_str(), FALSE));
+  ASSERT_TRUE(SetEnvironmentVariableW(L"TAVO_SCAN_GROUP", toWide(group).c_str()));
+  const std::string tool = folder.file("programs\\tool.exe");
+  const std::string paint = folder.file("programs\\paint.exe");
+  const std::string old = folder.file("programs\\old.exe");
+  ASSERT_TRUE(links.writeShortcut(group + "Tool.lnk", tool));
+  ASSERT_TRUE(links.writeShortcut(group + "Paint.lnk", paint));
+  ASSERT_TRUE(links.writeShortcut(group + "Old.lnk", old));
+  folder.file("menu\\Accessories\\desktop.ini",
+              utf16File("[.ShellClassInfo]\r\nLocalizedResourceName=附件\r\n"
+                        "[LocalizedFileNames]\r\n"
+                        "Tool.lnk=@%TAVO_SCAN_GROUP%strings.dll,-2\r\n"
+                        "paint.LNK=画图\r\n"
+                        "Old.lnk=@%TAVO_SCAN_GROUP%strings.dll,-5\r\n"));
+
+  HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  ProgramScanJob job({{folder.path() + "menu"}}, {}, window, DoneMessage);
+  ASSERT_TRUE(waitForDone(window));
+  const auto found = job.takeResult();
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(*found, (std::vector<ScanCandidate>{{"Old", old}, {"工具", tool}, {"画图", paint}}));
+  EXPECT_EQ(job.looked(), 3u);
+  DestroyWindow(window);
+}
+
 TEST(ProgramScanJob, RootsAreTheStartMenuProgramsAndTheDesktops) {
   ComApartment com;
   const std::vector<ScanRoot> roots = programScanRoots();
