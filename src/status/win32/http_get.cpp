@@ -76,7 +76,11 @@ bool openRequest(const UrlParts& url, const HttpLimits& limits, AsyncRequest& as
   if (!handles.connection) return false;
   setTimeouts(handles.connection.get(), limits.timeout);
   const wchar_t* acceptTypes[] = {L"*/*", nullptr};
-  DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE;
+  // WinINet follows a move by itself, but one from http to https only with this flag (which,
+  // despite its name, lets the move happen). Certificate errors are never ignored: a page
+  // that cannot be checked is a failed request.
+  DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE |
+                INTERNET_FLAG_PRAGMA_NOCACHE | INTERNET_FLAG_IGNORE_REDIRECT_TO_HTTPS;
   if (url.secure) flags |= INTERNET_FLAG_SECURE;
   handles.get.reset(HttpOpenRequestW(handles.connection.get(), L"GET", url.path.c_str(),
                                      L"HTTP/1.0", nullptr, acceptTypes, flags, async.context()));

@@ -59,6 +59,29 @@ TEST(HttpGet, BodyIsBoundedInTime) {
   EXPECT_EQ(get(trickle.url("/"), {1 << 20, 300ms}), "");
 }
 
+std::string movedTo(const std::string& location) {
+  return "HTTP/1.0 302 Found\r\nLocation: " + location + "\r\nContent-Length: 5\r\n\r\nmoved";
+}
+
+TEST(HttpGet, FollowsAMoveToAnotherPage) {
+  LoopbackServer page(httpResponse("the page"));
+  LoopbackServer mover(movedTo(page.url("/new")));
+  EXPECT_EQ(get(mover.url("/old")), "the page");
+  EXPECT_EQ(page.waitForRequest().rfind("GET /new HTTP/1.0\r\n", 0), 0u);
+}
+
+// The page moved to https: the request goes on there and opens with a TLS handshake (a record
+// of type 22). This server answers nothing, so no page comes back, and none is taken unchecked.
+TEST(HttpGet, FollowsAMoveToHttpsAndGivesNothingUnchecked) {
+  LoopbackServer notTls("", LoopbackServer::Behaviour::Listen);
+  const std::string secureUrl = "https" + notTls.url("/secure").substr(4);
+  LoopbackServer mover(movedTo(secureUrl));
+  EXPECT_EQ(get(mover.url("/"), {1 << 20, 3s}), "");
+  const std::string hello = notTls.waitForRequest(10s);
+  ASSERT_FALSE(hello.empty()) << "the move to https was not followed";
+  EXPECT_EQ(static_cast<unsigned char>(hello[0]), 0x16) << hello;
+}
+
 TEST(HttpGet, CancelFromAnotherThreadEndsARequestThatHangs) {
   // While the server keeps silent, and while it keeps sending.
   LoopbackServer silent("", LoopbackServer::Behaviour::Silent);

@@ -57,6 +57,14 @@ std::string readRequest(SOCKET client) {
   return request;
 }
 
+// What the client sends first, whatever it is; empty when it sends nothing for a while.
+std::string readFirstBytes(SOCKET client) {
+  char buffer[4096];
+  if (!readable(client, 5000)) return {};
+  const int got = recv(client, buffer, sizeof(buffer), 0);
+  return got > 0 ? std::string(buffer, got) : std::string();
+}
+
 }  // namespace
 
 std::string httpResponse(const std::string& body, const std::string& status) {
@@ -100,6 +108,11 @@ std::string LoopbackServer::waitForRequest() {
   return request_;
 }
 
+std::string LoopbackServer::waitForRequest(std::chrono::milliseconds patience) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, patience, [this] { return haveRequest_; }) ? request_ : "";
+}
+
 bool LoopbackServer::stopping() {
   std::lock_guard lock(mutex_);
   return stop_;
@@ -115,7 +128,8 @@ void LoopbackServer::serve() {
     if (!readable(SOCKET(listener_), 20)) continue;
     SOCKET client = accept(SOCKET(listener_), nullptr, nullptr);
     if (client == INVALID_SOCKET) continue;
-    const std::string request = readRequest(client);
+    const std::string request =
+        behaviour_ == Behaviour::Listen ? readFirstBytes(client) : readRequest(client);
     {
       std::lock_guard lock(mutex_);
       request_ = request;
@@ -133,6 +147,7 @@ void LoopbackServer::answer(std::uintptr_t client) {
       send(client, response_.data(), static_cast<int>(response_.size()), 0);
       shutdown(client, SD_SEND);
       return;
+    case Behaviour::Listen:
     case Behaviour::Silent:
       while (!waitForStop(1000)) {
       }

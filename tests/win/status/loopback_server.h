@@ -1,6 +1,7 @@
 #pragma once
 // A tiny HTTP server on 127.0.0.1 for the tests: it takes one connection at a time, reads the
 // request, and then answers, stays silent, or trickles out its answer, as told.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -15,6 +16,7 @@ class LoopbackServer {
     Answer,   // the whole response, then close
     Silent,   // read the request and say nothing until stopped
     Trickle,  // the response, then endless body bytes, one byte at a time, slowly
+    Listen,   // keep the first bytes a client sends (which need not be HTTP), say nothing
   };
 
   // Listens on a free port at once; stops and closes everything when destroyed.
@@ -26,6 +28,8 @@ class LoopbackServer {
   std::string url(const std::string& path) const;
   // Blocks until a whole request has been read; returns its text.
   std::string waitForRequest();
+  // The same within a time; empty when no request came.
+  std::string waitForRequest(std::chrono::milliseconds patience);
 
   // A port nobody listens on (taken from the system and given back).
   static int freePort();
