@@ -31,6 +31,29 @@ int trayEventNumber(LPARAM mouseMessage) {
   }
 }
 
+void restoreCentred(HWND window) {
+  WINDOWPLACEMENT place{};
+  place.length = sizeof place;
+  if (!GetWindowPlacement(window, &place)) {
+    ShowWindow(window, SW_RESTORE);
+    return;
+  }
+  MONITORINFO screen{};
+  screen.cbSize = sizeof screen;
+  GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &screen);
+  const RECT& whole = screen.rcMonitor;
+  RECT& normal = place.rcNormalPosition;
+  const int width = normal.right - normal.left, height = normal.bottom - normal.top;
+  const int x = whole.left + (whole.right - whole.left - width) / 2;
+  const int y = whole.top + (whole.bottom - whole.top - height) / 2;
+  // The placement of a window without WS_EX_TOOLWINDOW counts from the work area's corner.
+  const int workX = screen.rcWork.left - whole.left, workY = screen.rcWork.top - whole.top;
+  normal = {x - workX, y - workY, x - workX + width, y - workY + height};
+  place.showCmd = SW_RESTORE;
+  place.flags = 0;
+  SetWindowPlacement(window, &place);
+}
+
 TrayIcon::TrayIcon(HWND owner) : owner_(owner) {}
 
 void TrayIcon::show(HICON icon, std::string_view tooltip) {

@@ -15,6 +15,10 @@ inline constexpr UINT TrayMessage = WM_APP + 0x54;
 // 0 anything else.
 int trayEventNumber(LPARAM mouseMessage);
 
+// Brings a window hidden to the notification area back, restored and centred on the primary
+// screen, in one step: it is never seen minimised, nor at its old place, on the way.
+void restoreCentred(HWND window);
+
 class TrayIcon {
  public:
   explicit TrayIcon(HWND owner);
