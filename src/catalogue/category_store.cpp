@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/entry_file_name.h"
 #include "catalogue/file_names.h"
 #include "text/gbk_scan.h"
 #include "text/path_text.h"
@@ -41,6 +42,14 @@ std::vector<std::string>* CategoryStore::currentList() {
   return valid(currentCategory_) ? &lists_[currentCategory_ - 1] : nullptr;
 }
 
+int CategoryStore::categoryHolding(std::string_view shortcut) const {
+  const std::string_view folder = folderPart(shortcut);
+  for (int k = 1; k <= CategoryCount; ++k) {
+    if (folders_[k - 1] == folder) return k;
+  }
+  return 0;
+}
+
 void CategoryStore::loadCategory(int category) { load(category, nullptr); }
 
 void CategoryStore::searchCategory(int category, std::string_view query) {
@@ -77,6 +86,7 @@ EntryChange CategoryStore::addEntry(const IconImage& icon, std::string_view path
 
 EntryChange CategoryStore::addNamedEntry(const IconImage& icon, std::string_view name,
                                          std::string_view target, std::string_view folder) {
+  if (entryNameFault(name, folder) != NameFault::None) return EntryChange::BadName;
   const std::string shortcut = std::string(folder) + std::string(name) + ".lnk";
   if (!files_.writeShortcut(shortcut, target)) return EntryChange::FileFailed;
   std::vector<std::string>* list = isCurrentFolder(folder) ? currentList() : nullptr;
@@ -94,25 +104,31 @@ EntryChange CategoryStore::addNamedEntry(const IconImage& icon, std::string_view
 }
 
 // The entry is found by its shortcut path rather than by index: the caller may have looked up
-// an icon (and so handled other messages, a reload among them) since it took the path.
+// an icon (and so handled other messages, a reload or a category switch among them) since it
+// took the path. An entry of a category not shown is renamed in its list alone.
 EntryChange CategoryStore::renameEntry(std::string_view shortcut, std::string_view newName,
                                        const EntryRetarget* retarget) {
-  std::vector<std::string>* list = currentList();
-  if (list == nullptr) return EntryChange::OutOfRange;
-  const auto entry = std::find(list->begin(), list->end(), shortcut);
-  if (entry == list->end()) return EntryChange::OutOfRange;
-  const std::string renamed = std::string(folderPart(shortcut)) + std::string(newName) + ".lnk";
-  for (auto other = list->begin(); other != list->end(); ++other) {
+  const int category = categoryHolding(shortcut);
+  if (category == 0) return EntryChange::OutOfRange;
+  std::vector<std::string>& list = lists_[category - 1];
+  const auto entry = std::find(list.begin(), list.end(), shortcut);
+  if (entry == list.end()) return EntryChange::OutOfRange;
+  const std::string_view folder = folderPart(shortcut);
+  if (entryNameFault(newName, folder) != NameFault::None) return EntryChange::BadName;
+  const std::string renamed = std::string(folder) + std::string(newName) + ".lnk";
+  for (auto other = list.begin(); other != list.end(); ++other) {
     if (other != entry && sameFileName(*other, renamed)) return EntryChange::NameTaken;
   }
   if (renamed != shortcut && !files_.moveFile(shortcut, renamed)) return EntryChange::FileFailed;
   const bool retargeted = retarget == nullptr || files_.writeShortcut(renamed, retarget->target);
-  const int index = static_cast<int>(entry - list->begin()) + 1;
+  const int index = static_cast<int>(entry - list.begin()) + 1;
   *entry = renamed;
-  if (retarget != nullptr && retargeted) {
-    grid_.change(index, newName, retarget->icon);
-  } else {
-    grid_.rename(index, newName);
+  if (category == currentCategory_) {
+    if (retarget != nullptr && retargeted) {
+      grid_.change(index, newName, retarget->icon);
+    } else {
+      grid_.rename(index, newName);
+    }
   }
   return retargeted ? EntryChange::Done : EntryChange::TargetFailed;
 }

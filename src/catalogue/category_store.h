@@ -19,6 +19,7 @@ enum class EntryChange {
   OutOfRange,     // no such entry in the current category
   NameTaken,      // another entry of the category has that name; nothing changed
   TargetFailed,   // renamed, but the new target could not be written into the shortcut
+  BadName,        // the name cannot name a file in the folder (entryNameFault); nothing written
 };
 
 // A new target for a renamed entry, and the icon to show for it.
@@ -48,15 +49,17 @@ class CategoryStore {
 
   // Writes folder + entryName(path) + ".lnk" pointing at path; when folder is the current
   // category's, shows the entry (replacing the item of an entry of the same name). Grid and
-  // list change only after the shortcut was written.
+  // list change only after the shortcut was written. A name that cannot name a file in the
+  // folder writes nothing.
   EntryChange addEntry(const IconImage& icon, std::string_view path, std::string_view folder);
   // The same with the entry's name given instead of taken from the path.
   EntryChange addNamedEntry(const IconImage& icon, std::string_view name, std::string_view target,
                             std::string_view folder);
-  // Moves the shortcut (a path in the current category's list) to its folder + newName +
-  // ".lnk" and, with a retarget, writes the new target into it; the entry's item then shows
-  // the new name (and the retarget's icon). Refused when another entry of the category has
-  // that name. Grid and list change only after the file was moved.
+  // Moves the shortcut (a path in its category's list, shown or not) to its folder + newName +
+  // ".lnk" and, with a retarget, writes the new target into it; when its category is shown,
+  // the entry's item then shows the new name (and the retarget's icon). Refused when another
+  // entry of the category has that name, or the name cannot name a file there. List (and
+  // grid) change only after the file was moved.
   EntryChange renameEntry(std::string_view shortcut, std::string_view newName,
                           const EntryRetarget* retarget = nullptr);
   // Deletes the shortcut of grid item index of the current category, then its item.
@@ -67,6 +70,8 @@ class CategoryStore {
 
  private:
   std::vector<std::string>* currentList();
+  // The category (1..4) whose folder holds the shortcut, 0 when none does.
+  int categoryHolding(std::string_view shortcut) const;
   void load(int category, const std::string* query);
 
   std::array<std::string, CategoryCount> folders_;

@@ -1,25 +1,44 @@
 #include "catalogue/entry_intake.h"
 
+#include "catalogue/entry_file_name.h"
 #include "catalogue/entry_messages.h"
+#include "text/gbk_scan.h"
 #include "text/path_text.h"
 
 namespace tavo {
-namespace {
 
-void reportFailures(const std::vector<std::string>& shortcuts, const ReportText& report) {
-  if (shortcuts.empty()) return;
-  std::string text(AddFailedText);
-  for (std::size_t i = 0; i < shortcuts.size(); ++i) text += (i == 0 ? "" : "\r\n") + shortcuts[i];
-  report(text);
+std::string suggestedEntryName(std::string_view path) {
+  const std::size_t slash = findLastText(path, "\\");
+  const std::string_view file = slash == npos ? path : path.substr(slash + 1);
+  const std::string name = entryName(file);
+  return mendedEntryName(name.empty() ? file : name);
 }
 
-}  // namespace
+// Written shortcuts that failed are told under one heading; each refused name has its own text.
+void EntryIntake::tell(const Failures& failures, const ReportText& report) {
+  std::string text;
+  for (std::size_t i = 0; i < failures.unwritten.size(); ++i) {
+    text += (i == 0 ? std::string(AddFailedText) : std::string("\r\n")) + failures.unwritten[i];
+  }
+  for (const std::string& refusal : failures.refused) {
+    text += (text.empty() ? "" : "\r\n") + refusal;
+  }
+  if (!text.empty()) report(text);
+}
 
-std::string EntryIntake::add(const IconImage& icon, std::string_view name,
-                             std::string_view target) {
+bool EntryIntake::add(const IconImage& icon, std::string_view name, std::string_view target,
+                      Failures& failures) {
   const std::string folder = store_.folderOf(launcher_.currentCategory);
-  if (store_.addNamedEntry(icon, name, target, folder) == EntryChange::Done) return {};
-  return folder + std::string(name) + ".lnk";
+  switch (store_.addNamedEntry(icon, name, target, folder)) {
+    case EntryChange::Done:
+      return true;
+    case EntryChange::BadName:
+      failures.refused.push_back(nameFaultText(entryNameFault(name, folder), name, folder));
+      return false;
+    default:
+      failures.unwritten.push_back(folder + std::string(name) + ".lnk");
+      return false;
+  }
 }
 
 // The extension test is a byte comparison, so "X.LNK" is added as a file like any other. The
@@ -27,34 +46,33 @@ std::string EntryIntake::add(const IconImage& icon, std::string_view name,
 // category switch.
 void EntryIntake::filesDropped(const std::vector<std::string>& paths,
                                const FillDialogBoxes& fillBoxes, const ReportText& report) {
-  std::vector<std::string> failed;
+  Failures failures;
   for (const std::string& path : paths) {
     const bool shortcut = pathExtension(path) == ".lnk";
     const IconImage icon = store_.iconOf(shortcut ? files_.readTarget(path) : path);
-    const std::string name = entryName(path);
+    const std::string name = suggestedEntryName(path);
     fillBoxes(name, path);
-    if (std::string bad = add(icon, name, path); !bad.empty()) failed.push_back(std::move(bad));
+    add(icon, name, path, failures);
   }
-  reportFailures(failed, report);
+  tell(failures, report);
 }
 
 void EntryIntake::filesChosen(const std::vector<std::string>& paths, const ReportText& report) {
-  std::vector<std::string> failed;
+  Failures failures;
   for (const std::string& path : paths) {
     const IconImage icon = store_.iconOf(path);
-    if (std::string bad = add(icon, entryName(path), path); !bad.empty()) {
-      failed.push_back(std::move(bad));
-    }
+    add(icon, suggestedEntryName(path), path, failures);
   }
-  reportFailures(failed, report);
+  tell(failures, report);
 }
 
 bool EntryIntake::addProgram(std::string_view name, std::string_view target,
                              const ReportText& report) {
   const IconImage icon = store_.iconOf(target);
-  std::string bad = add(icon, name, target);
-  reportFailures(bad.empty() ? std::vector<std::string>{} : std::vector<std::string>{bad}, report);
-  return bad.empty();
+  Failures failures;
+  const bool added = add(icon, mendedEntryName(name), target, failures);
+  tell(failures, report);
+  return added;
 }
 
 }  // namespace tavo

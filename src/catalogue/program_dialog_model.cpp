@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "catalogue/entry_file_name.h"
 #include "catalogue/entry_messages.h"
 #include "catalogue/file_names.h"
 #include "text/path_text.h"
@@ -14,10 +15,13 @@ DialogMode dialogModeFor(int pointedIndex, std::size_t listSize) {
              : DialogMode::Add;
 }
 
-std::string_view inputProblem(std::string_view name, std::string_view path,
-                              const std::function<bool(std::string_view)>& exists) {
-  if (name.empty() || path.empty()) return NothingTypedText;
-  if (!exists(path)) return NoSuchPathText;
+std::string inputProblem(std::string_view name, std::string_view path, std::string_view folder,
+                         const std::function<bool(std::string_view)>& exists) {
+  if (name.empty() || path.empty()) return std::string(NothingTypedText);
+  if (const NameFault fault = entryNameFault(name, folder); fault != NameFault::None) {
+    return nameFaultText(fault, name, folder);
+  }
+  if (!exists(path)) return std::string(NoSuchPathText);
   return {};
 }
 
@@ -29,26 +33,25 @@ DialogOpening ProgramDialogModel::open() const {
   DialogOpening opening;
   opening.mode = dialogModeFor(launcher_.pointedIndex, list.size());
   if (opening.mode == DialogMode::Rename) {
-    const std::string& shortcut = list[launcher_.pointedIndex - 1];
-    opening.name = entryName(shortcut);
-    opening.path = files_.readTarget(shortcut);
+    opening.shortcut = list[launcher_.pointedIndex - 1];
+    opening.name = entryName(opening.shortcut);
+    opening.path = files_.readTarget(opening.shortcut);
   }
   return opening;
 }
 
-ConfirmResult ProgramDialogModel::confirm(std::string_view name, std::string_view path,
-                                          const ReportText& report) {
-  const std::string_view problem =
-      inputProblem(name, path, [this](std::string_view p) { return files_.exists(p); });
+ConfirmResult ProgramDialogModel::confirm(const DialogOpening& opening, std::string_view name,
+                                          std::string_view path, const ReportText& report) {
+  const bool rename = opening.mode == DialogMode::Rename;
+  const std::string folder = rename ? std::string(folderPart(opening.shortcut))
+                                    : store_.folderOf(launcher_.currentCategory);
+  const std::string problem =
+      inputProblem(name, path, folder, [this](std::string_view p) { return files_.exists(p); });
   if (!problem.empty()) {
     report(problem);
     return ConfirmResult::StayOpen;
   }
-  const std::vector<std::string>& list = store_.listOf(launcher_.currentCategory);
-  if (dialogModeFor(launcher_.pointedIndex, list.size()) == DialogMode::Rename) {
-    return rename(list[launcher_.pointedIndex - 1], name, path, report);
-  }
-  return add(name, path, report);
+  return rename ? this->rename(opening.shortcut, name, path, report) : add(name, path, report);
 }
 
 // The folder is the one current at the click; the icon lookup may handle other messages, a
@@ -57,10 +60,16 @@ ConfirmResult ProgramDialogModel::add(std::string_view name, std::string_view pa
                                       const ReportText& report) {
   const std::string folder = store_.folderOf(launcher_.currentCategory);
   const IconImage icon = store_.iconOf(path);
-  if (store_.addNamedEntry(icon, name, path, folder) == EntryChange::Done) {
-    return ConfirmResult::Close;
+  switch (store_.addNamedEntry(icon, name, path, folder)) {
+    case EntryChange::Done:
+      return ConfirmResult::Close;
+    case EntryChange::BadName:  // the category switched to a folder the name does not fit
+      report(nameFaultText(entryNameFault(name, folder), name, folder));
+      break;
+    default:
+      report(std::string(AddFailedText) + folder + std::string(name) + ".lnk");
+      break;
   }
-  report(std::string(AddFailedText) + folder + std::string(name) + ".lnk");
   return ConfirmResult::StayOpen;
 }
 
@@ -83,8 +92,13 @@ ConfirmResult ProgramDialogModel::rename(const std::string& shortcut, std::strin
       report(std::string(RetargetFailedText) + std::string(folderPart(old)) + std::string(name) +
              ".lnk");
       break;
-    case EntryChange::FileFailed:
     case EntryChange::OutOfRange:
+      report(std::string(EntryGoneText) + old);
+      break;
+    case EntryChange::BadName:
+      report(nameFaultText(entryNameFault(name, folderPart(old)), name, folderPart(old)));
+      break;
+    case EntryChange::FileFailed:
       report(std::string(RenameFailedText) + old);
       break;
   }

@@ -76,6 +76,7 @@ struct Launcher {
   std::unique_ptr<CatalogueCommands> commands;
   std::unique_ptr<TrayIcon> tray;
   std::unique_ptr<ProgramDialogModel> dialogModel;
+  std::optional<DialogMode> dialogMode;  // while the program dialog is open
   std::unique_ptr<EntryIntake> intake;
   std::unique_ptr<FileDropRegistration> drop;
   std::shared_ptr<ScanWindow> scan;

@@ -13,6 +13,8 @@ void registerFileDrop(Launcher& l) {
         l.intake->filesDropped(
             paths,
             [&l](std::string_view name, std::string_view path) {
+              // A rename dialog keeps its entry's texts; the drop is added all the same.
+              if (l.dialogMode == DialogMode::Rename) return;
               l.edits[0].setText(name);
               l.edits[1].setText(path);
             },

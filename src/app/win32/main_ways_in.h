@@ -8,7 +8,7 @@ struct Launcher;
 inline constexpr char TooManyFilesText[] = "选择的文件太多，请分几次添加。";
 
 // Registers the main window as the drop target for files; each drop adds its files to the
-// current category and fills the program dialog's boxes.
+// current category and fills the program dialog's boxes, unless a rename dialog is open.
 void registerFileDrop(Launcher& l);
 
 // "手动添加": every file chosen in the open-file dialog becomes an entry.

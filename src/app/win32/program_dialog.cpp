@@ -50,11 +50,13 @@ void closeDialog(const Launcher& l) {
 }
 
 // Reads the boxes at the click; the model may look up an icon and so let other messages run.
-void confirmDialog(Launcher& l, HWND dialog) {
+void confirmDialog(Launcher& l, HWND dialog, const DialogOpening& opening) {
   const std::string name = l.edits[0].text();
   const std::string path = l.edits[1].text();
   const auto report = [dialog](std::string_view text) { showProgramMessage(dialog, text); };
-  if (l.dialogModel->confirm(name, path, report) == ConfirmResult::Close) closeDialog(l);
+  if (l.dialogModel->confirm(opening, name, path, report) == ConfirmResult::Close) {
+    closeDialog(l);
+  }
 }
 
 }  // namespace
@@ -79,14 +81,16 @@ void openProgramDialog(Launcher& l) {
   UiButton ok, cancel;
   ok.create(dialog, {83, 120, 100, 28});
   ok.setText("确定");
-  ok.bindClick([&l, dialog] { confirmDialog(l, dialog); });
+  ok.bindClick([&l, dialog, &opening] { confirmDialog(l, dialog, opening); });
   cancel.create(dialog, {273, 120, 100, 28});
   cancel.setText("取消");
   cancel.bindClick([dialog] { PostMessageW(dialog, WM_CLOSE, 0, 0); });
 
+  l.dialogMode = opening.mode;
   runModalLoop(dialog);
   if (l.state.dialogWindows[0] == reinterpret_cast<std::uintptr_t>(dialog)) {
     l.state.dialogWindows[0] = 0;
+    l.dialogMode.reset();
   }
 }
 

@@ -205,7 +205,10 @@ TEST_F(CategoryStoreTest, RenameThatCannotBeDoneChangesNothing) {
       {Common + "a.lnk", "B", EntryChange::NameTaken},          // another entry's name
       {Common + "a.lnk", "locked", EntryChange::FileFailed},    // the move fails
       {Common + "gone.lnk", "c", EntryChange::OutOfRange},      // no longer listed
-      {Games + "a.lnk", "c", EntryChange::OutOfRange},          // not the current category's
+      {Games + "a.lnk", "c", EntryChange::OutOfRange},          // not listed in its category
+      {"D:\\elsewhere\\a.lnk", "c", EntryChange::OutOfRange},   // in no category folder
+      {Common + "a.lnk", "..\\..\\evil", EntryChange::BadName},  // out of the folder
+      {Common + "a.lnk", "a:stream", EntryChange::BadName},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(store.renameEntry(c.shortcut, c.name), c.expected) << c.name;
@@ -213,6 +216,31 @@ TEST_F(CategoryStoreTest, RenameThatCannotBeDoneChangesNothing) {
     EXPECT_EQ(grid.items, before);
     expectAligned();
   }
+}
+
+// A rename dialog opened in one category may be confirmed while another is shown.
+TEST_F(CategoryStoreTest, RenameOfAnEntryInACategoryNotShownLeavesTheGridAlone) {
+  files.add(Common, "a.lnk", "C:\\a.exe");
+  files.add(Games, "game.lnk", "C:\\game.exe");
+  store.loadCategory(1);
+  current = 2;
+  store.loadCategory(2);
+  EXPECT_EQ(store.renameEntry(Common + "a.lnk", "b"), EntryChange::Done);
+  EXPECT_EQ(files.listShortcuts(Common), (Strings{"b.lnk"}));
+  EXPECT_EQ(store.listOf(1), (Strings{Common + "b.lnk"}));
+  EXPECT_EQ(grid.captions(), (Strings{"game"}));
+  expectAligned();
+}
+
+TEST_F(CategoryStoreTest, AnAddUnderANameThatCannotBeAFileThereWritesNothing) {
+  store.loadCategory(1);
+  for (const char* name : {"..\\..\\evil", "x:stream", "NUL", "dot.", ""}) {
+    EXPECT_EQ(store.addNamedEntry("I", name, "C:\\x.exe", Common), EntryChange::BadName) << name;
+  }
+  EXPECT_EQ(store.addEntry("I", "D:\\x\\.exe", Common), EntryChange::BadName);  // no name left
+  EXPECT_EQ(files.writes, 0);
+  EXPECT_TRUE(grid.items.empty());
+  EXPECT_TRUE(store.listOf(1).empty());
 }
 
 TEST_F(CategoryStoreTest, RenameWithANewTargetWritesItAndShowsItsIcon) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/entry_file_name.h"
 #include "catalogue/entry_messages.h"
 #include "fake_catalogue.h"
 
@@ -54,6 +55,20 @@ TEST_F(EntryIntakeTest, ADropSuggestsTheEntryNameAndAddsThePath) {
   EXPECT_EQ(store.listOf(1).size(), std::size(cases));
 }
 
+// A suggested name is mended into a file name where it can be, refused where it cannot; the
+// boxes get the suggestion either way, so the user can mend it in the dialog.
+TEST_F(EntryIntakeTest, DroppedNamesAreMendedOrRefusedAndToldOnce) {
+  store.loadCategory(1);
+  const std::string tooLong = "D:\\" + std::string(250, 'x') + ".exe";
+  drop({"D:\\dev\\con.exe", "D:\\conf\\.profile", "D:\\", tooLong, "D:\\dir\\name. .exe"});
+  EXPECT_EQ(grid.captions(), (Strings{"con_", ".profile", "name"}));
+  EXPECT_EQ(files.listShortcuts(Common), (Strings{"con_.lnk", ".profile.lnk", "name.lnk"}));
+  EXPECT_EQ(boxes[2], (std::pair<std::string, std::string>{"", "D:\\"}));
+  EXPECT_EQ(boxes[3].first, std::string(250, 'x'));
+  EXPECT_EQ(told, (Strings{nameFaultText(NameFault::Empty, "", Common) + "\r\n" +
+                           nameFaultText(NameFault::TooLong, std::string(250, 'x'), Common)}));
+}
+
 TEST_F(EntryIntakeTest, SeveralDroppedPathsAreEachAddedAndFailuresToldOnce) {
   store.loadCategory(1);
   files.failingPaths = {Common + "b.lnk", Common + "d.lnk"};
@@ -82,10 +97,12 @@ TEST_F(EntryIntakeTest, AProgramAddedUnderItsOwnName) {
   const auto report = [this](std::string_view text) { told.emplace_back(text); };
   EXPECT_TRUE(intake.addProgram("记事本", "C:\\Windows\\notepad.exe", report));
   EXPECT_EQ(grid.items, (std::vector<GridItem>{{"记事本", "icon:C:\\Windows\\notepad.exe"}}));
+  EXPECT_TRUE(intake.addProgram("Tool v2.", "C:\\tool.exe", report));  // a shortcut "Tool v2..lnk"
+  EXPECT_EQ(grid.captions(), (Strings{"记事本", "Tool v2"}));
   files.failingPaths = {Common + "x.lnk"};
   EXPECT_FALSE(intake.addProgram("x", "C:\\x.exe", report));
   EXPECT_EQ(told, (Strings{std::string(AddFailedText) + Common + "x.lnk"}));
-  EXPECT_EQ(grid.items.size(), 1u);
+  EXPECT_EQ(grid.items.size(), 2u);
 }
 
 }  // namespace

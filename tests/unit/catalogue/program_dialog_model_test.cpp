@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "catalogue/entry_file_name.h"
 #include "catalogue/entry_messages.h"
 #include "fake_catalogue.h"
 
@@ -21,8 +22,14 @@ class ProgramDialogModelTest : public ::testing::Test, protected testing::StoreF
   ProgramDialogModel model{launcher, store, files};
   Strings told;
 
+  // Confirms a dialog opened just now.
   ConfirmResult confirm(std::string_view name, std::string_view path) {
-    return model.confirm(name, path, [this](std::string_view text) { told.emplace_back(text); });
+    return confirm(model.open(), name, path);
+  }
+  ConfirmResult confirm(const DialogOpening& opening, std::string_view name,
+                        std::string_view path) {
+    return model.confirm(opening, name, path,
+                         [this](std::string_view text) { told.emplace_back(text); });
   }
 
   void loadTwoEntries() {
@@ -47,21 +54,27 @@ TEST(DialogMode, RenameOnlyForAnIndexInsideTheList) {
   for (const Case& c : cases) EXPECT_EQ(dialogModeFor(c.pointed, c.size), c.mode) << c.pointed;
 }
 
-TEST(DialogInput, EmptyTextsAreToldBeforeAMissingPath) {
+TEST(DialogInput, EmptyTextsThenTheNameThenAMissingPath) {
   auto exists = [](std::string_view path) { return path == "C:\\there" || path == "C:\\*.exe"; };
+  const std::string badName = nameFaultText(NameFault::BadCharacter, "a:b", Common);
   struct Case {
     const char* name;
     const char* path;
-    std::string_view problem;
+    std::string problem;
   };
   const Case cases[] = {
-      {"", "", NothingTypedText},          {"a", "", NothingTypedText},
-      {"", "C:\\missing", NothingTypedText}, {"a", "C:\\missing", NoSuchPathText},
-      {"   ", "C:\\there", ""},              // blanks are a name
-      {"a", "C:\\*.exe", ""},                // a pattern that finds something exists
+      {"", "", std::string(NothingTypedText)},
+      {"a", "", std::string(NothingTypedText)},
+      {"", "C:\\missing", std::string(NothingTypedText)},
+      {"a", "C:\\missing", std::string(NoSuchPathText)},
+      {"a:b", "C:\\missing", badName},  // the name box is told first
+      {"a:b", "C:\\there", badName},
+      {"   ", "C:\\there", nameFaultText(NameFault::TrailingDotOrSpace, "   ", Common)},
+      {"a", "C:\\there", ""},
+      {"a", "C:\\*.exe", ""},  // a pattern that finds something exists
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(inputProblem(c.name, c.path, exists), c.problem) << c.name << "|" << c.path;
+    EXPECT_EQ(inputProblem(c.name, c.path, Common, exists), c.problem) << c.name << "|" << c.path;
   }
 }
 
@@ -161,21 +174,87 @@ TEST_F(ProgramDialogModelTest, AddThatCannotWriteTellsAndChangesNothing) {
   EXPECT_EQ(store.listOf(1).size(), 3u);
 }
 
-// The mode at confirmation follows the live list and pointed item, not those of the opening.
-TEST_F(ProgramDialogModelTest, ModeIsDecidedAgainAtTheClick) {
-  loadTwoEntries();
-  launcher.pointedIndex = 3;
-  EXPECT_EQ(model.open().mode, DialogMode::Rename);
-  files.folders[Common].pop_back();  // "broken" goes, and a refresh shortens the list
-  store.loadCategory(1);
-  EXPECT_EQ(confirm("new", "D:\\app.exe"), ConfirmResult::Close);
-  EXPECT_EQ(grid.captions(), (Strings{"Tool 2.5", "Notepad", "new"}));
+// The main window stays usable while the dialog is open: whatever happens there meanwhile, an
+// add dialog adds and a rename dialog renames the entry it was opened for.
+TEST_F(ProgramDialogModelTest, ModeAndEntryAreThoseOfTheOpening) {
+  struct Case {
+    const char* what;
+    int pointedAtOpening;
+    std::function<void()> meanwhile;
+    std::string name, path;
+    Strings common;  // the category folder afterwards
+  };
+  const Case cases[] = {
+      {"an item right-clicked while an add dialog is open", 0,
+       [this] { launcher.pointedIndex = 1; }, "new", "D:\\app.exe",
+       {"Tool 2.5.lnk", "Notepad.lnk", "broken.lnk", "new.lnk"}},
+      {"another item right-clicked while a rename dialog is open", 2,
+       [this] { launcher.pointedIndex = 1; }, "Editor", "C:\\Windows\\notepad.exe",
+       {"Tool 2.5.lnk", "Editor.lnk", "broken.lnk"}},
+      {"the background right-clicked while a rename dialog is open", 2,
+       [this] { launcher.pointedIndex = 0; }, "Editor", "C:\\Windows\\notepad.exe",
+       {"Tool 2.5.lnk", "Editor.lnk", "broken.lnk"}},
+      {"an entry before it gone and the category reloaded", 3,
+       [this] {
+         files.folders[Common].erase(files.folders[Common].begin());
+         store.loadCategory(1);
+       },
+       "fixed", "D:\\Games", {"Notepad.lnk", "fixed.lnk"}},
+      {"another category shown", 1,
+       [this] {
+         launcher.currentCategory = 2;
+         store.loadCategory(2);
+       },
+       "Tool", "C:\\tools\\tool.exe", {"Tool.lnk", "Notepad.lnk", "broken.lnk"}},
+  };
+  for (const Case& c : cases) {
+    files = {};
+    launcher = {1, 0, 0, 0};
+    told.clear();
+    loadTwoEntries();
+    launcher.pointedIndex = c.pointedAtOpening;
+    const DialogOpening opening = model.open();
+    c.meanwhile();
+    EXPECT_EQ(confirm(opening, c.name, c.path), ConfirmResult::Close) << c.what;
+    EXPECT_EQ(files.listShortcuts(Common), c.common) << c.what;
+    EXPECT_TRUE(told.empty()) << c.what;
+  }
+  // The shown category's grid is left alone by a rename in another one.
+  EXPECT_TRUE(grid.items.empty());
+  EXPECT_EQ(store.listOf(1)[0], Common + "Tool.lnk");
+}
 
-  launcher.pointedIndex = 0;
-  EXPECT_EQ(model.open().mode, DialogMode::Add);
-  launcher.pointedIndex = 1;  // an item was right-clicked while the dialog was open
-  EXPECT_EQ(confirm("Renamed", "C:\\tools\\tool.exe"), ConfirmResult::Close);
-  EXPECT_EQ(grid.captions(), (Strings{"Renamed", "Notepad", "new"}));
+TEST_F(ProgramDialogModelTest, ARenameWhoseEntryWentIsToldAndWritesNothing) {
+  loadTwoEntries();
+  launcher.pointedIndex = 2;
+  const DialogOpening opening = model.open();
+  store.removeEntry(2);
+  const int writes = files.writes;
+  EXPECT_EQ(confirm(opening, "Editor", "C:\\Windows\\notepad.exe"), ConfirmResult::StayOpen);
+  EXPECT_EQ(told, (Strings{std::string(EntryGoneText) + Common + "Notepad.lnk"}));
+  EXPECT_EQ(files.listShortcuts(Common), (Strings{"Tool 2.5.lnk", "broken.lnk"}));
+  EXPECT_EQ(files.writes, writes);
+}
+
+// A name that would put the shortcut elsewhere, make a stream or a device, or a path too long
+// is refused in both modes: nothing written anywhere, the dialog stays open.
+TEST_F(ProgramDialogModelTest, NamesThatCannotBeAFileInTheFolderAreRefused) {
+  loadTwoEntries();
+  const std::string names[] = {"..\\..\\evil", "x:stream", "CON", "trailing.",
+                               std::string(300, 'n')};
+  for (int pointed : {0, 2}) {
+    for (const std::string& name : names) {
+      told.clear();
+      launcher.pointedIndex = pointed;
+      EXPECT_EQ(confirm(name, "D:\\app.exe"), ConfirmResult::StayOpen) << name;
+      ASSERT_EQ(told.size(), 1u) << name;
+      EXPECT_EQ(told[0], nameFaultText(entryNameFault(name, Common), name, Common));
+    }
+  }
+  EXPECT_EQ(files.writes, 0);
+  EXPECT_EQ(files.folders.size(), 1u);  // no other folder was written to
+  EXPECT_EQ(files.listShortcuts(Common), (Strings{"Tool 2.5.lnk", "Notepad.lnk", "broken.lnk"}));
+  EXPECT_EQ(grid.captions(), (Strings{"Tool 2.5", "Notepad", "broken"}));
 }
 
 TEST_F(ProgramDialogModelTest, AddGoesToTheCategoryOfTheClickEvenWhenTheLookupSwitches) {
