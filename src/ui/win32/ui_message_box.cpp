@@ -6,6 +6,7 @@
 #include "generated/builtin_pictures.h"
 #include "text/gb18030.h"
 #include "ui/strip_cell_image.h"
+#include "ui/text_wrap.h"
 #include "ui/ui_button.h"
 #include "ui/ui_label.h"
 #include "ui/win32/font_cache.h"
@@ -36,18 +37,27 @@ bool lookGiven(const MessageBoxOptions& options) {
   return !options.background.empty() || options.backgroundColour || options.opacity;
 }
 
-// The box's top-left corner: centred on the owner's window, or on the work area.
-POINT boxPlace(const MessageBoxOptions& options, Size box) {
-  RECT area;
-  if (options.centreOnOwner && options.owner && IsWindow(options.owner)) {
-    GetWindowRect(options.owner, &area);
-  } else {
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    area = workAreaAt(cursor);
+Rect toRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+// The owner's window when the box is centred on it.
+std::optional<Rect> ownerRect(const MessageBoxOptions& options) {
+  RECT r;
+  if (!options.centreOnOwner || !options.owner || !IsWindow(options.owner) ||
+      !GetWindowRect(options.owner, &r)) {
+    return std::nullopt;
   }
-  return {area.left + (area.right - area.left - box.width) / 2,
-          area.top + (area.bottom - area.top - box.height) / 2};
+  return toRect(r);
+}
+
+// The work area of the monitor the box goes on: the owner's, else the one under the pointer.
+Rect boxWorkArea(const std::optional<Rect>& owner) {
+  POINT at{};
+  if (owner) {
+    at = {owner->x + owner->width / 2, owner->y + owner->height / 2};
+  } else {
+    GetCursorPos(&at);
+  }
+  return toRect(workAreaAt(at));
 }
 
 }  // namespace
@@ -64,9 +74,16 @@ void runBoxLoop(HWND box) {
 int UiMessageBox::show(const MessageBoxOptions& options) {
   std::vector<MessageButton> buttons = messageButtons(options.buttonSet);
   int iconCell = messageIconCell(options.icon);
-  MessageBoxLayout layout = layoutMessageBox(measureText(gbToUtf16(options.text), FontSpec{}),
-                                             iconCell >= 0, static_cast<int>(buttons.size()));
-  POINT at = boxPlace(options, layout.box);
+  // The text wraps rather than widening the box past the screen, measured as it is drawn.
+  const std::optional<Rect> owner = ownerRect(options);
+  const Rect work = boxWorkArea(owner);
+  const Size largest = largestMessageBox(work);
+  const std::u16string text = wrapText(
+      gbToUtf16(options.text), widestMessageText(largest, iconCell >= 0),
+      [](std::u16string_view line) { return measureText(line, FontSpec{}).width; });
+  MessageBoxLayout layout = layoutMessageBox(measureText(text, FontSpec{}), iconCell >= 0,
+                                             static_cast<int>(buttons.size()), largest);
+  const Point at = placeMessageBox(layout.box, owner ? &*owner : nullptr, work);
   DialogWindowOptions windowOptions;
   windowOptions.owner = options.owner;
   windowOptions.title = options.title;
@@ -98,8 +115,13 @@ int UiMessageBox::show(const MessageBoxOptions& options) {
   if (iconCell >= 0) {
     icon.create(box, MessageIconRect, toolkitPicture(ToolkitPicture::MessageIcons), iconCell, 5);
   }
+  // GDI+ under Wine stops laying out lines after one that ends less than about half an em
+  // from the rectangle's right edge, so the label gets that much room past the text area
+  // (inside the box's right margin); a line as wide as the area then keeps those after it.
+  Rect textRect = layout.textArea;
+  textRect.width += FontSpec{}.size;
   UiLabel label;
-  label.create(box, layout.textArea, options.text);
+  label.create(box, textRect, utf16ToGb(text));
   int result = MessageClosedCode;
   std::vector<std::unique_ptr<UiButton>> buttonElements;
   for (std::size_t i = 0; i < buttons.size(); ++i) {

@@ -117,6 +117,42 @@ TEST(MessageBoxLayout, ATextLargerThanTheAreaGrowsTheBoxByExactlyTheDifference) 
   }
 }
 
+// A text as wide as a 300-character name never makes a box wider than the screen's work area:
+// it is wrapped to the widest text the box takes, and the box is placed inside the work area.
+TEST(MessageBoxLayout, TheBoxStaysInsideTheWorkArea) {
+  const Rect work{0, 0, 1280, 994};
+  const Size largest = largestMessageBox(work);
+  EXPECT_EQ(largest.width, 1280 - 2 * MessageBoxMargin);
+  EXPECT_EQ(widestMessageText(largest, true), largest.width - 120);
+  EXPECT_EQ(widestMessageText(largest, false), largest.width - 60);
+
+  MessageBoxLayout layout = layoutMessageBox({2400, 2000}, true, 2, largest);
+  EXPECT_EQ(layout.box.width, largest.width);
+  EXPECT_EQ(layout.box.height, largest.height);
+  EXPECT_EQ(layout.buttons[0], (Rect{largest.width - 83, largest.height - 35, 70, 26}));
+  EXPECT_EQ(layoutMessageBox({100, 12}, true, 2, largest).box.width, 320);  // small stays small
+
+  struct Case {
+    Size box;
+    Rect owner;
+    Point at;
+  };
+  const Case cases[] = {
+      {{320, 150}, {760, 450, 400, 160}, {800, 455}},   // centred on its owner
+      {{1248, 150}, {760, 450, 400, 160}, {32, 455}},   // moved left to fit
+      {{320, 150}, {1200, 950, 400, 160}, {960, 844}},  // moved up and left
+      {{320, 150}, {-500, -300, 100, 100}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    const Point at = placeMessageBox(c.box, &c.owner, work);
+    EXPECT_EQ(at.x, c.at.x) << c.owner.x;
+    EXPECT_EQ(at.y, c.at.y) << c.owner.y;
+  }
+  const Point centred = placeMessageBox({320, 150}, nullptr, work);
+  EXPECT_EQ(centred.x, 480);
+  EXPECT_EQ(centred.y, 422);
+}
+
 TEST(MessageBoxLayout, IconCellsAndFirstFocus) {
   EXPECT_EQ(messageIconCell(16), 0);
   EXPECT_EQ(messageIconCell(128), 4);

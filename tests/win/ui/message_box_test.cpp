@@ -9,6 +9,8 @@
 #include "text/gb18030.h"
 #include "ui/toolkit_services.h"
 #include "ui/ui_button.h"
+#include "ui/ui_label.h"
+#include "ui/win32/toolkit.h"
 #include "ui/win32/ui_message_box.h"
 
 namespace tavo {
@@ -113,6 +115,46 @@ TEST(UiMessageBoxTest, TextWiderThanTheAreaWidensTheBoxByExactlyTheDifference) {
   UiMessageBox::show(options);
   EXPECT_EQ(width, 320 + (measured - 200));
   EXPECT_EQ(height, 150);
+}
+
+// A text far wider than the screen (a path holding a 300-character name) wraps: the box stays
+// inside the work area with its buttons, and every line of the text is drawn.
+TEST(UiMessageBoxTest, ATextWiderThanTheScreenWrapsAndEveryLineIsDrawn) {
+  ensureToolkit();
+  MessageBoxOptions options = programBox("");
+  options.text = "路径太长：C:\\Tavo\\常用\\" + std::string(300, 'n') + ".lnk";
+  options.background = {};
+  options.backgroundColour = 0xFFFFFFFF;  // dark text on white, to find its lines
+  options.openingEffect = 0;
+  options.closingEffect = 0;
+  const std::size_t wrappedLines = 3;  // the head up to the folder, then the name in two
+  RECT box{}, work{};
+  std::vector<int> bands;  // rows where a band of ink starts, in the text's rectangle
+  afterDelay(50, [&] {
+    HWND window = findThreadWindow(BoxTitle);
+    ASSERT_NE(window, nullptr);
+    GetWindowRect(window, &box);
+    work = workAreaAt({box.left, box.top});
+    UiHost* host = UiHost::of(window);
+    for (Element* e : host->tree().elements()) {
+      if (dynamic_cast<UiLabel*>(e) == nullptr) continue;
+      const Rect r = e->rect();
+      bool inkAbove = false;
+      for (int y = r.y; y < r.bottom(); ++y) {
+        bool ink = false;
+        for (int x = r.x; x < r.right() && !ink; ++x) ink = red(pixelAt(*host, {x, y})) < 128;
+        if (ink && !inkAbove) bands.push_back(y);
+        inkAbove = ink;
+      }
+    }
+    PostMessageW(window, WM_CLOSE, 0, 0);
+  });
+  UiMessageBox::show(options);
+  EXPECT_GE(box.left, work.left);
+  EXPECT_GE(box.top, work.top);
+  EXPECT_LE(box.right, work.right);
+  EXPECT_LE(box.bottom, work.bottom);
+  EXPECT_EQ(bands.size(), wrappedLines);
 }
 
 TEST(UiMessageBoxTest, InputForOtherWindowsIsDroppedWhileItRuns) {
