@@ -70,6 +70,7 @@ void openProgramDialog(Launcher& l) {
   HWND dialog = createProgramDialogWindow(l);
   if (dialog == nullptr) return;
   l.state.dialogWindows[0] = reinterpret_cast<std::uintptr_t>(dialog);
+  l.dialogMode = opening.mode;  // the opening effect below already lets a drop in
 
   UiHost host;
   host.bind(dialog, dialogHostOptions(l));
@@ -86,7 +87,6 @@ void openProgramDialog(Launcher& l) {
   cancel.setText("取消");
   cancel.bindClick([dialog] { PostMessageW(dialog, WM_CLOSE, 0, 0); });
 
-  l.dialogMode = opening.mode;
   runModalLoop(dialog);
   if (l.state.dialogWindows[0] == reinterpret_cast<std::uintptr_t>(dialog)) {
     l.state.dialogWindows[0] = 0;
