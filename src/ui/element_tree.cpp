@@ -187,6 +187,7 @@ void ElementTree::captureLost() {
 void ElementTree::invalidate(Rect part) {
   if (client_.width > 0 && client_.height > 0) part = intersection(part, {0, 0, client_.width, client_.height});
   if (part.empty()) return;
+  ++invalidations_;
   bool wasClean = dirty_.empty();
   // Fold the new part into every part it overlaps, repeatedly, so the parts stay disjoint.
   for (bool merged = true; merged;) {

@@ -53,6 +53,9 @@ class ElementTree {
   void invalidate(Rect part);
   void invalidateAll();
   bool needsPaint() const { return !dirty_.empty(); }
+  // How many parts have been asked to be repainted so far: the host tells by it whether the
+  // handling of a message changed anything.
+  unsigned long long invalidations() const { return invalidations_; }
   std::vector<Rect> takeDirty();
   // Paints the visible elements that meet `clip` (client coordinates).
   void paint(Canvas& canvas, Rect clip) const;
@@ -81,6 +84,7 @@ class ElementTree {
   Element* rightCapture_ = nullptr;
   Element* focus_ = nullptr;
   std::vector<Rect> dirty_;
+  unsigned long long invalidations_ = 0;
   std::u16string tooltip_;
 };
 

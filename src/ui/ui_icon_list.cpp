@@ -43,19 +43,33 @@ void UiIconList::setHighlightColour(std::uint32_t bgr) {
   if (input_.hot) invalidateCell(input_.hot);
 }
 
+// An item below the visible rows asks for no repaint; the scroll bar is repainted only when
+// the item starts a row, so that the bar appears or its thumb shrinks.
 int UiIconList::appendItem(std::string_view caption, PictureBytes picture, int data) {
+  const int contentBefore = gridContentHeight(metrics(), shownCount());
   Item item;
   item.caption.assign(caption);
-  item.picture = decodePicture(picture);
+  item.pictureBytes.assign(picture.begin(), picture.end());
   item.data = data;
   items_.push_back(std::move(item));
   shown_.appended(count());
   invalidateCell(count());
-  // The scroll bar may have just appeared.
-  if (gridContentHeight(metrics(), shownCount()) > rect().height) {
-    invalidate({rect().right() - ScrollBarWidth - 2, rect().y, ScrollBarWidth + 2, rect().height});
-  }
+  const int content = gridContentHeight(metrics(), shownCount());
+  if (content != contentBefore && content > rect().height) invalidate(scrollBarRect());
   return count();
+}
+
+const Picture* UiIconList::pictureOf(Item& item) {
+  if (!item.decoded) {
+    item.picture = decodePicture(item.pictureBytes);
+    item.decoded = true;
+    std::vector<std::uint8_t>().swap(item.pictureBytes);
+  }
+  return item.picture.get();
+}
+
+Rect UiIconList::scrollBarRect() const {
+  return {rect().right() - ScrollBarWidth - 2, rect().y, ScrollBarWidth + 2, rect().height};
 }
 
 bool UiIconList::deleteItem(int index) {
@@ -131,7 +145,11 @@ void UiIconList::changeItem(int index, std::optional<std::string_view> caption,
   if (index < 1 || index > count()) return;
   Item& item = items_[index - 1];
   if (caption) item.caption.assign(*caption);
-  if (picture) item.picture = decodePicture(*picture);
+  if (picture) {
+    item.pictureBytes.assign(picture->begin(), picture->end());
+    item.picture.reset();
+    item.decoded = false;
+  }
   if (data) item.data = *data;
   invalidateCell(index);
 }
@@ -272,13 +290,14 @@ void UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly) {
     canvas.fillRoundRect(cell, HighlightRadius, withAlpha(highlight_, alphas.fill));
     canvas.strokeRoundRect(cell, HighlightRadius, withAlpha(highlight_, alphas.frame));
   }
-  const Item& item = items_[index - 1];
+  Item& item = items_[index - 1];
+  const Picture* picture = pictureOf(item);
   Size icon;
-  if (item.picture) icon = iconSize_ > 0 ? Size{iconSize_, iconSize_} : item.picture->size();
+  if (picture) icon = iconSize_ > 0 ? Size{iconSize_, iconSize_} : picture->size();
   Size caption = item.caption.wide.empty() ? Size{} : measureText(item.caption.wide, look_.font);
   Rect content = pressed ? translated(cell, 1, 1) : cell;
   CellParts parts = layoutCell(content, look_.layout, icon, caption, look_.iconGap);
-  if (item.picture) canvas.drawPicture(*item.picture, parts.icon);
+  if (picture) canvas.drawPicture(*picture, parts.icon);
   if (!item.caption.wide.empty()) {
     canvas.drawText(item.caption.wide, parts.caption, look_.font, look_.captionColour,
                     {TextAlign::Centre, false, look_.glowColour, CaptionGlowWidth});
@@ -297,8 +316,8 @@ void UiIconList::paintScrollBar(Canvas& canvas) {
   IconGridMetrics grid = metrics();
   int content = gridContentHeight(grid, shownCount());
   if (content <= grid.height) return;
-  Rect r = rect();
-  Rect track{r.right() - ScrollBarWidth - 2, r.y + 2, ScrollBarWidth, r.height - 4};
+  Rect bar = scrollBarRect();
+  Rect track{bar.x, bar.y + 2, ScrollBarWidth, bar.height - 4};
   int thumbHeight = std::max(20, track.height * grid.height / content);
   int thumbTop = track.y + (track.height - thumbHeight) * scroll_ / std::max(1, content - grid.height);
   canvas.fillRoundRect(track, ScrollBarWidth / 2, 0x30000000);

@@ -121,9 +121,13 @@ class UiIconList : public Element {
   std::u16string tooltipAt(Point p) const override;
 
  private:
+  // An item's picture is decoded when its cell is first drawn: a load of thousands of items
+  // decodes only those that come into view.
   struct Item {
     GbkText caption;
+    std::vector<std::uint8_t> pictureBytes;  // until decoded
     std::shared_ptr<Picture> picture;
+    bool decoded = false;
     int data = 0;
   };
 
@@ -131,6 +135,8 @@ class UiIconList : public Element {
   bool deleteMarkShown() const;
   void paintCell(Canvas& canvas, int index, bool cellOnly);
   void paintScrollBar(Canvas& canvas);
+  Rect scrollBarRect() const;
+  const Picture* pictureOf(Item& item);
   void invalidateCell(int index);
   void raise(const std::optional<IconListEvent>& event);
   void itemsRebuilt();

@@ -5,29 +5,6 @@
 #include "ui/win32/ui_message_box.h"
 
 namespace tavo {
-namespace {
-
-PictureBytes bytesOf(const IconImage& icon) {
-  return {reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()};
-}
-
-}  // namespace
-
-void IconGridEntries::removeAll() { grid_.removeAllItems(); }
-
-void IconGridEntries::append(std::string_view caption, const IconImage& icon) {
-  grid_.appendItem(caption, bytesOf(icon));
-}
-
-void IconGridEntries::change(int index, std::string_view caption, const IconImage& icon) {
-  grid_.changeItem(index, caption, bytesOf(icon));
-}
-
-void IconGridEntries::rename(int index, std::string_view caption) {
-  grid_.changeItem(index, caption);
-}
-
-void IconGridEntries::remove(int index) { grid_.deleteItem(index); }
 
 std::string MainCatalogueView::searchText() { return launcher_.searchBox().text(); }
 

@@ -1,26 +1,14 @@
 #pragma once
-// The catalogue's view of the main window: the grid as the store's entry list, and the search
-// box, menus and message box as the commands see them.
+// The catalogue's view of the main window: the search box, menus and message box as the
+// commands see them.
+#include <string>
+#include <string_view>
+
 #include "catalogue/catalogue_view.h"
-#include "catalogue/catalogue_services.h"
 
 namespace tavo {
 
 struct Launcher;
-class UiIconList;
-
-class IconGridEntries : public EntryGrid {
- public:
-  explicit IconGridEntries(UiIconList& grid) : grid_(grid) {}
-  void removeAll() override;
-  void append(std::string_view caption, const IconImage& icon) override;
-  void change(int index, std::string_view caption, const IconImage& icon) override;
-  void rename(int index, std::string_view caption) override;
-  void remove(int index) override;
-
- private:
-  UiIconList& grid_;
-};
 
 class MainCatalogueView : public CatalogueView {
  public:

@@ -4,6 +4,7 @@
 #include "app/run_directory.h"
 #include "app/tray_text.h"
 #include "app/win32/background_picture.h"
+#include "app/win32/icon_grid_entries.h"
 #include "app/win32/icon_lookup.h"
 #include "app/win32/launcher.h"
 #include "app/win32/main_catalogue_view.h"

@@ -104,7 +104,11 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
       }
       return 0;
     case WM_TIMER:
-      if (wParam == AnimationTimer) {
+      if (wParam == RepaintTimer) {
+        stopRepaintTimer();
+        paintPending();
+        handled = true;
+      } else if (wParam == AnimationTimer) {
         tree_->tick(static_cast<long long>(GetTickCount64()));
         updateTimer();
         handled = true;

@@ -12,6 +12,7 @@
 #include "ui/win32/gdiplus_canvas.h"
 #include "ui/win32/host_background.h"
 #include "ui/win32/key_translation.h"
+#include "ui/win32/monotonic_clock.h"
 #include "ui/win32/toolkit.h"
 
 namespace tavo {
@@ -27,6 +28,14 @@ constexpr int ResizeBorder = 5;
 std::map<HWND, UiHost*>& hosts() {
   static std::map<HWND, UiHost*> map;
   return map;
+}
+
+long long nowMs() { return static_cast<long long>(win32::monotonicMs()); }
+
+bool isInputMessage(UINT message) {
+  return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+         (message >= WM_KEYFIRST && message <= WM_KEYLAST) || message == WM_MOUSELEAVE ||
+         message == WM_IME_CHAR;
 }
 
 Size clientSizeOf(HWND window) {
@@ -56,7 +65,7 @@ bool UiHost::bind(HWND window, const HostOptions& options) {
   hosts()[window] = this;
   tree_ = std::make_unique<ElementTree>(window);
   registerTree(*tree_);
-  tree_->onInvalidate = [this] { schedulePaint(); };
+  tree_->onInvalidate = [this] { schedulePaint(RepaintCause::Other); };
   tree_->onAnimationChanged = [this] { updateTimer(); };
   tree_->onTooltipChanged = [this](const std::u16string& text) { showTooltip(text); };
   draggable_ = options.draggable;
@@ -121,6 +130,8 @@ void UiHost::unbind() {
   RemoveWindowSubclass(window, subclassProc, SubclassId);
   if (timerRunning_) KillTimer(window, AnimationTimer);
   timerRunning_ = false;
+  stopRepaintTimer();
+  paintPosted_ = false;
   if (tooltip_) DestroyWindow(tooltip_);
   tooltip_ = nullptr;
   hosts().erase(window);
@@ -170,13 +181,36 @@ void UiHost::renderBackground() {
   win32::renderHostBackground(window_, look, size, backgroundPixels_.data());
 }
 
-void UiHost::schedulePaint() {
+// A load appends items while its icon search handles messages: were each change shown at the
+// next message, every item would cost a layered update of the whole window. Changes are shown
+// at most once a display frame; the user's input is shown at once.
+void UiHost::schedulePaint(RepaintCause cause) {
   if (!window_ || paintPosted_) return;
+  if (cause == RepaintCause::Other && paintTimerSet_) return;
+  const long long delay = pacing_.delayBeforePaint(nowMs(), cause);
+  if (delay > 0) {
+    paintTimerSet_ = SetTimer(window_, RepaintTimer, static_cast<UINT>(delay), nullptr) != 0;
+    if (paintTimerSet_) return;
+  }
+  stopRepaintTimer();
   paintPosted_ = PostMessageW(window_, repaintMessage(), 0, 0) != FALSE;
+}
+
+void UiHost::stopRepaintTimer() {
+  if (paintTimerSet_ && window_) KillTimer(window_, RepaintTimer);
+  paintTimerSet_ = false;
+}
+
+// Only what the input changed is hurried: a pointer that merely moves over a window in the
+// middle of a load does not show the load's changes at every move.
+void UiHost::inputHandled(unsigned long long invalidationsBefore) {
+  if (!window_ || !tree_->needsPaint() || tree_->invalidations() == invalidationsBefore) return;
+  schedulePaint(RepaintCause::Input);
 }
 
 bool UiHost::paintPending() {
   if (!window_ || effectPlaying_ || !tree_->needsPaint()) return false;
+  stopRepaintTimer();
   paintRects(tree_->takeDirty());
   return true;
 }
@@ -188,8 +222,12 @@ void UiHost::paintAll() {
 }
 
 void UiHost::paintRects(const std::vector<Rect>& rects) {
+  const long long start = nowMs();
   Rect changed = render(rects);
-  if (!changed.empty() && !effectPlaying_) surface_.present(window_, 255, &changed);
+  if (changed.empty() || effectPlaying_) return;
+  surface_.present(window_, 255, &changed);
+  ++presents_;
+  pacing_.painted(start, nowMs());
 }
 
 Rect UiHost::render(const std::vector<Rect>& rects) {
@@ -317,7 +355,10 @@ LRESULT CALLBACK UiHost::subclassProc(HWND window, UINT message, WPARAM wParam, 
     return DefSubclassProc(window, message, wParam, lParam);
   }
   bool handled = false;
+  const unsigned long long invalidations = host->tree().invalidations();
   LRESULT result = host->handle(message, wParam, lParam, handled);
+  // The input's handler may have closed the window and let its host go.
+  if (isInputMessage(message) && UiHost::of(window) == host) host->inputHandled(invalidations);
   if (handled) return result;
   return DefSubclassProc(window, message, wParam, lParam);
 }

@@ -12,6 +12,7 @@
 #include "ui/caption_button.h"
 #include "ui/caption_buttons.h"
 #include "ui/element_tree.h"
+#include "ui/repaint_pacing.h"
 #include "ui/toolkit_services.h"
 #include "ui/win32/gdiplus_picture.h"
 #include "ui/win32/layered_surface.h"
@@ -69,8 +70,10 @@ class UiHost {
   HWND tooltipWindow() const { return tooltip_; }
   const std::vector<std::unique_ptr<CaptionButton>>& captionButtons() const { return captionButtons_; }
 
-  // Paints what is waiting now instead of on the posted request; gives whether anything was.
+  // Paints what is waiting now instead of at its time; gives whether anything was.
   bool paintPending();
+  // Whether a repaint is waiting for its time (a posted request or the frame timer).
+  bool paintScheduled() const { return paintPosted_ || paintTimerSet_; }
   // Repaints the whole client area.
   void paintAll();
   // Draws the parts into the surface without showing it; gives their bounding rectangle.
@@ -79,6 +82,8 @@ class UiHost {
   // benchmark).
   long long paintedRects() const { return paintedRects_; }
   long long paintedPixels() const { return paintedPixels_; }
+  // How many times a repaint has been shown on the window (layered updates).
+  long long presents() const { return presents_; }
   // Whether the animation timer runs; it runs only while an element animates.
   bool animationTimerRunning() const { return timerRunning_; }
   // Whether an opening or closing effect is playing (it dispatches messages meanwhile).
@@ -86,15 +91,21 @@ class UiHost {
 
  private:
   static constexpr UINT_PTR AnimationTimer = 0x7A41;
+  // Shows the changes gathered since the last repaint, once a display frame has passed.
+  static constexpr UINT_PTR RepaintTimer = 0x7A42;
   // Posted to the window when parts of it wait to be repainted.
   static UINT repaintMessage();
   static LRESULT CALLBACK subclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
+  // After the user's input was handled: what it changed is shown at once.
+  void inputHandled(unsigned long long invalidationsBefore);
   void applyStyles(const HostOptions& options);
   void buildCaptionButtons();
   void renderBackground();
   void paintRects(const std::vector<Rect>& rects);
-  void schedulePaint();
+  // Asks for a repaint: at once for input, else at the next display frame.
+  void schedulePaint(RepaintCause cause);
+  void stopRepaintTimer();
   void updateTimer();
   void onSize();
   // Surface, caption buttons and background for the window's current size.
@@ -122,12 +133,15 @@ class UiHost {
   std::vector<std::unique_ptr<CaptionButton>> captionButtons_;
   HWND tooltip_ = nullptr;
   bool paintPosted_ = false;
+  bool paintTimerSet_ = false;
+  RepaintPacing pacing_;
   bool effectPlaying_ = false;
   bool timerRunning_ = false;
   bool releasingCapture_ = false;
   bool trackingLeave_ = false;
   long long paintedRects_ = 0;
   long long paintedPixels_ = 0;
+  long long presents_ = 0;
 };
 
 // The average colour of a picture, opaque.

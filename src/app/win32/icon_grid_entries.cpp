@@ -1,0 +1,30 @@
+#include "app/win32/icon_grid_entries.h"
+
+#include "ui/ui_icon_list.h"
+
+namespace tavo {
+namespace {
+
+PictureBytes bytesOf(const IconImage& icon) {
+  return {reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()};
+}
+
+}  // namespace
+
+void IconGridEntries::removeAll() { grid_.removeAllItems(); }
+
+void IconGridEntries::append(std::string_view caption, const IconImage& icon) {
+  grid_.appendItem(caption, bytesOf(icon));
+}
+
+void IconGridEntries::change(int index, std::string_view caption, const IconImage& icon) {
+  grid_.changeItem(index, caption, bytesOf(icon));
+}
+
+void IconGridEntries::rename(int index, std::string_view caption) {
+  grid_.changeItem(index, caption);
+}
+
+void IconGridEntries::remove(int index) { grid_.deleteItem(index); }
+
+}  // namespace tavo
