@@ -6,9 +6,9 @@
 
 namespace tavo {
 
-// "更换背景": every picture type in one entry, so the dialog opens listing all of them.
-inline constexpr std::string_view BackgroundFilter =
-    "图片类型|*.jpg;*.jpeg;*.bmp;*.gif;*.png|软件类型|*.exe|";
+// "更换背景": every picture type in one entry, so the dialog opens listing all of them, and
+// no other entry: a program is no background.
+inline constexpr std::string_view BackgroundFilter = "图片类型|*.jpg;*.jpeg;*.bmp;*.gif;*.png|";
 inline constexpr std::string_view BackgroundPickerTitle = "打开文件";
 inline constexpr std::string_view ManualAddTitle = "添加应用";
 

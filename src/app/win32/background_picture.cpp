@@ -9,12 +9,19 @@
 #include "catalogue/win32/file_dialogs.h"
 #include "catalogue/win32/settings_writer.h"
 #include "platform/win32/whole_file.h"
+#include "platform/win32/wide_text.h"
 
 namespace tavo {
 namespace {
 
 // A picture larger than this is not one anybody means as a window's background.
 constexpr std::size_t MaxPictureBytes = 64u << 20;
+
+bool largerThanAPicture(std::string_view path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(toWide(path).c_str(), GetFileExInfoStandard, &data)) return false;
+  return (std::uint64_t(data.nFileSizeHigh) << 32 | data.nFileSizeLow) > MaxPictureBytes;
+}
 
 }  // namespace
 
@@ -31,6 +38,7 @@ void changeBackgroundPicture(Launcher& l) {
   const std::string settings = settingsFilePath(l.state.runDirectory);
   BackgroundServices services;
   services.readFile = [](std::string_view path) { return readWholeFile(path, MaxPictureBytes); };
+  services.tooLarge = largerThanAPicture;
   services.isPicture = isPicture;
   services.show = [&l](std::string bytes) {
     l.state.backgroundPicture = std::move(bytes);
@@ -44,6 +52,9 @@ void changeBackgroundPicture(Launcher& l) {
   switch (changeBackground(chosen, services)) {
     case BackgroundChange::NotAPicture:
       showProgramMessage(l.window, std::string(NotAPictureText) + chosen);
+      break;
+    case BackgroundChange::TooLarge:
+      showProgramMessage(l.window, std::string(PictureTooLargeText) + chosen);
       break;
     case BackgroundChange::ShownNotSaved:
       showProgramMessage(l.window, std::string(BackgroundNotSavedText) + settings);

@@ -9,13 +9,10 @@ using Strings = std::vector<std::string>;
 using namespace std::string_literals;
 
 TEST(FileDialogTexts, FilterBarsBecomeZeroBytesWithTwoMoreAtTheEnd) {
-  EXPECT_EQ(dialogFilter(BackgroundFilter),
-            "图片类型\0*.jpg;*.jpeg;*.bmp;*.gif;*.png\0软件类型\0*.exe\0\0\0"s);
+  // The background's filter: every picture type in one entry and no other entry.
+  EXPECT_EQ(dialogFilter(BackgroundFilter), "图片类型\0*.jpg;*.jpeg;*.bmp;*.gif;*.png\0\0\0"s);
+  EXPECT_EQ(dialogFilter("a|*.a|b|*.b|"), "a\0*.a\0b\0*.b\0\0\0"s);
   EXPECT_EQ(dialogFilter(""), "\0\0"s);
-  // Every picture type in the first entry, the one the dialog opens on.
-  const std::string filter = dialogFilter(BackgroundFilter);
-  const std::string firstPattern = filter.substr(filter.find('\0') + 1);
-  EXPECT_EQ(firstPattern.c_str(), "*.jpg;*.jpeg;*.bmp;*.gif;*.png"s);
 }
 
 TEST(FileDialogTexts, ChosenPathsFromAOneOrManyFileBuffer) {
