@@ -53,12 +53,23 @@ std::optional<SharedBytes> firstGroupIfLoaded(IconSearch& search, std::string_vi
     return search.firstIconGroup(file);
 }
 
-// A file without an index ("%1" names the path itself): the first group of the file, of the
-// system folder's file of that name, or of the path; or an icon file's own bytes. The file's
-// name is not expanded.
+// The path's own icon: an icon file's bytes, or the first group of a program.
+SharedBytes pathItself(IconSearch& search, const SearchPath& target) {
+    if (isIconExtension(target.extension)) return search.readFileHead(target.path);
+    return firstGroupIfLoaded(search, target.path).value_or(SharedBytes{});
+}
+
+// A file without an index: the first group of the file, of the system folder's file of that
+// name, or of the path; or an icon file's own bytes. The file's name is not expanded.
+//
+// "%1" stands for the path itself, as the shell reads it. It is not looked for as a file: a
+// file called "%1" in the current folder or the system folder would otherwise give its icon to
+// every program and icon file (and under Wine the two fruitless searches cost more than
+// reading the file).
 SharedBytes fileWithoutIndex(IconSearch& search, std::string_view file, const SearchPath& target) {
     bool iconFile = isIconExtension(lowerExtension(file));
     bool iconTarget = isIconExtension(target.extension);
+    if (file == "%1") return pathItself(search, target);
     if (search.exists(file)) {
         if (auto found = firstGroupIfLoaded(search, file)) return *found;
         if (iconFile) return search.readFileHead(file);
@@ -70,8 +81,7 @@ SharedBytes fileWithoutIndex(IconSearch& search, std::string_view file, const Se
         if (auto found = firstGroupIfLoaded(search, systemFile)) return *found;
         return iconFile ? search.readFileHead(systemFile) : SharedBytes{};
     }
-    if (iconTarget) return search.readFileHead(target.path);
-    return firstGroupIfLoaded(search, target.path).value_or(SharedBytes{});
+    return pathItself(search, target);
 }
 
 }  // namespace

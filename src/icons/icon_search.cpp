@@ -39,7 +39,7 @@ std::string IconSearch::expandEnvironment(std::string_view text) {
 }
 
 std::string IconSearch::system32() {
-    return services_.environment.variable("SYSTEMROOT") + "\\System32\\";
+    return services_.environment.variable("SYSTEMROOT") + "\\system32\\";
 }
 
 const std::string& IconSearch::groupHolder(std::string_view file) {

@@ -43,7 +43,9 @@ public:
     SharedBytes readImage(std::string_view path);
     bool exists(std::string_view path);
     std::string expandEnvironment(std::string_view text);
-    // The "SYSTEMROOT" variable + "\System32\".
+    // The "SYSTEMROOT" variable + "\system32\". Written in the case of the folder's name on
+    // disk under Wine, where a name in another case costs a scan of the parent folder; on
+    // Windows the case makes no difference.
     std::string system32();
 
     // The file that holds the icon groups of file: file itself, or, for a program or library

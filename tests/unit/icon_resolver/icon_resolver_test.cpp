@@ -208,6 +208,17 @@ TEST_F(Resolver, ValuesWithoutIndexNameAFileOrThePathItself) {
         setTavIcon(c.value);
         EXPECT_EQ(whatIs(resolver.resolve(c.path)), c.shown) << c.value;
     }
+    // "%1" is the path itself, not a file of that name in the current or the system folder.
+    Bytes other = test::peWithGroups({{{1, {}}, {TestIcon{32, 32, 1, 32, marker(77)}}}});
+    platform.addFile("%1", other);
+    platform.addFile("C:\\Windows\\System32\\%1", other);
+    platform.addFile("C:\\d\\pic.ico", iconFile({TestIcon{48, 48, 1, 32, marker(5, 48)}}));
+    platform.setRegistry("icofile\\DefaultIcon\\", "%1");
+    setTavIcon("%1");
+    EXPECT_EQ(whatIs(resolver.resolve("C:\\d\\prog.tavexe")), mark(1));
+    EXPECT_EQ(whatIs(resolver.resolve("C:\\d\\pic.ico")), mark(5, 48));
+    EXPECT_EQ(whatIs(resolver.resolve("C:\\apps\\editor.exe")), mark(1));
+
     // Without "DefaultIcon" the open command stands in: the program it starts gives the icon.
     setTavIcon("");
     platform.addFile("C:\\Program Files\\App\\app.exe", program());

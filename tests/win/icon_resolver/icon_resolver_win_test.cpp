@@ -86,6 +86,25 @@ TEST_F(WinResolver, TheExeFileClassOfThePrefixLeadsToTheFileItself) {
             test::SystemIcons(kSystem + "notepad.exe").image48x32(1));
 }
 
+TEST_F(WinResolver, AFileNamedPercentOneInTheCurrentFolderIsNobodysIcon) {
+  // "%1" in the class's value is the path itself. Looked for as a file, a program called "%1"
+  // in the current folder was loaded in place of every icon file, found nothing to extract
+  // under its name, and left each of them the blank document icon.
+  Bytes marked = test::bitmapImage(48, 32, 0x29);
+  test::writeFileBytes(folder / "mine.ico", test::iconFile({TestIcon{48, 48, 1, 32, marked}}));
+  wchar_t before[MAX_PATH];
+  GetCurrentDirectoryW(MAX_PATH, before);
+  ASSERT_TRUE(SetCurrentDirectoryW(toWide(folder.path()).c_str()));
+  const bool copied = CopyFileW(toWide(kSystem + "winemine.exe").c_str(),
+                                toWide(folder / "%1").c_str(), FALSE);
+  IconImage icon = resolve(folder / "mine.ico");
+  IconImage program = resolve(kSystem + "notepad.exe");
+  SetCurrentDirectoryW(before);
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(imageOf(icon), marked);
+  EXPECT_EQ(imageOf(program), test::SystemIcons(kSystem + "notepad.exe").image48x32(1));
+}
+
 TEST_F(WinResolver, FoldersAndDrivesShowShell32Icons) {
   test::SystemIcons shell32(kShell32);
   ASSERT_GE(shell32.groupCount(), 127u);
