@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "ui/win32/font_cache.h"
 #include "ui/win32/gdiplus_picture.h"
@@ -21,6 +22,59 @@ StringAlignment alignmentOf(TextAlign align) {
     case TextAlign::Right: return StringAlignmentFar;
     default: return StringAlignmentNear;
   }
+}
+
+// Enough straight steps for a cubic Bezier that none strays more than a quarter pixel from the
+// curve: n = sqrt(3/4 * d / tolerance), d the larger second difference of its control points.
+int curveSteps(PointF p0, PointF p1, PointF p2, PointF p3) {
+  auto length = [](float x, float y) { return std::sqrt(double(x) * x + double(y) * y); };
+  double d = std::max(length(p0.X - 2 * p1.X + p2.X, p0.Y - 2 * p1.Y + p2.Y),
+                      length(p1.X - 2 * p2.X + p3.X, p1.Y - 2 * p2.Y + p3.Y));
+  double steps = std::ceil(std::sqrt(0.75 * d / 0.25));
+  return std::isfinite(steps) ? std::clamp(static_cast<int>(steps), 1, 64) : 1;
+}
+
+PointF curvePoint(PointF p0, PointF p1, PointF p2, PointF p3, double t) {
+  double u = 1 - t;
+  double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+  return PointF(REAL(a * p0.X + b * p1.X + c * p2.X + d * p3.X),
+                REAL(a * p0.Y + b * p1.Y + c * p2.Y + d * p3.Y));
+}
+
+// The path with every curve replaced by straight lines in a bounded number of steps. Wine's
+// GDI+ widens a path for a pen by halving its curves until each half looks flat, and for some
+// glyph outlines at some positions float rounding keeps a half from ever passing: the halving
+// recursed until the stack overflowed. Handing it lines only leaves it nothing to halve.
+std::unique_ptr<GraphicsPath> withCurvesFlattened(const GraphicsPath& path) {
+  INT count = path.GetPointCount();
+  if (count <= 0) return nullptr;
+  std::vector<PointF> points(count);
+  std::vector<BYTE> types(count);
+  if (path.GetPathPoints(points.data(), count) != Ok || path.GetPathTypes(types.data(), count) != Ok)
+    return nullptr;
+  std::vector<PointF> flatPoints;
+  std::vector<BYTE> flatTypes;
+  for (INT i = 0; i < count; ++i) {
+    bool curve = (types[i] & PathPointTypePathTypeMask) == PathPointTypeBezier;
+    if (!curve || i == 0 || i + 2 >= count) {
+      flatPoints.push_back(points[i]);
+      flatTypes.push_back(curve ? BYTE((types[i] & ~PathPointTypePathTypeMask) | PathPointTypeLine)
+                                : types[i]);
+      continue;
+    }
+    PointF p0 = points[i - 1], p1 = points[i], p2 = points[i + 1], p3 = points[i + 2];
+    int steps = curveSteps(p0, p1, p2, p3);
+    for (int step = 1; step < steps; ++step) {
+      flatPoints.push_back(curvePoint(p0, p1, p2, p3, double(step) / steps));
+      flatTypes.push_back(PathPointTypeLine);
+    }
+    flatPoints.push_back(p3);  // the curve's own end, with its flags (a figure's close)
+    flatTypes.push_back(BYTE((types[i + 2] & ~PathPointTypePathTypeMask) | PathPointTypeLine));
+    i += 2;
+  }
+  auto flat = std::make_unique<GraphicsPath>(flatPoints.data(), flatTypes.data(),
+                                             static_cast<INT>(flatPoints.size()), path.GetFillMode());
+  return flat->GetLastStatus() == Ok ? std::move(flat) : nullptr;
 }
 
 }  // namespace
@@ -171,11 +225,13 @@ void GdiplusCanvas::drawText(std::u16string_view text, Rect box, const FontSpec&
     GraphicsPath path;
     path.AddString(wide.c_str(), static_cast<INT>(wide.size()), &family, gdiFont.GetStyle(),
                    gdiFont.GetSize(), layout, format.get());
-    Pen glow(colour(look.glow), REAL(look.glowWidth * 2));
-    glow.SetLineJoin(LineJoinRound);
-    graphics_.SetSmoothingMode(SmoothingModeAntiAlias);
-    graphics_.DrawPath(&glow, &path);
-    graphics_.SetSmoothingMode(SmoothingModeNone);
+    if (std::unique_ptr<GraphicsPath> outline = withCurvesFlattened(path)) {
+      Pen glow(colour(look.glow), REAL(look.glowWidth * 2));
+      glow.SetLineJoin(LineJoinRound);
+      graphics_.SetSmoothingMode(SmoothingModeAntiAlias);
+      graphics_.DrawPath(&glow, outline.get());
+      graphics_.SetSmoothingMode(SmoothingModeNone);
+    }
   }
   SolidBrush brush(colour(argb));
   graphics_.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &gdiFont, layout, format.get(),
