@@ -35,6 +35,10 @@ def close_to(a, b, tolerance=14):
 
 def wine_env():
     env = dict(os.environ)
+    # The same prefix the Wine scripts choose: TAVO_WINEPREFIX when set, so a developer's own
+    # prefix serves the end-to-end runs too.
+    if os.environ.get("TAVO_WINEPREFIX"):
+        env["WINEPREFIX"] = os.environ["TAVO_WINEPREFIX"]
     env.setdefault("WINEPREFIX", str(REPO / "build" / "wineprefix"))
     env.setdefault("WINEDEBUG", "-all")
     env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
