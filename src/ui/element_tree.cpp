@@ -106,7 +106,10 @@ void ElementTree::pointerLeft() {
   updateTooltip({-1, -1});
 }
 
+// A press is taken where it lands: the pointer may not have moved since the window appeared
+// under it (or a touch or pen tapped), so the element under it learns of it first.
 bool ElementTree::leftPressed(Point p, bool doubleClick) {
+  pointerMoved(p);
   Element* target = elementAt(p);
   if (!target) {
     setFocus(nullptr);
@@ -128,6 +131,7 @@ void ElementTree::leftReleased(Point p) {
 }
 
 bool ElementTree::rightPressed(Point p) {
+  pointerMoved(p);
   Element* target = elementAt(p);
   if (!target) return false;
   rightCapture_ = target;

@@ -123,14 +123,7 @@ void stateChanged(Launcher& l) {
 // A left click on the tray icon brings the window back, centred on the primary screen.
 void trayEvent(Launcher& l, int number) {
   if (number != 1) return;
-  ShowWindow(l.window, SW_SHOW);
-  ShowWindow(l.window, SW_RESTORE);
-  RECT r{};
-  GetWindowRect(l.window, &r);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  SetWindowPos(l.window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  restoreCentred(l.window);
   SetForegroundWindow(l.window);
 }
 
@@ -144,6 +137,10 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       break;
     }
     case WM_CREATE:
+      // The caption the host draws shows the window's own icon, asked by WM_GETICON, which
+      // answers with window icons only, never the class's.
+      SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(programIcon(16)));
+      SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(programIcon(48)));
       setUp(*l);
       return 0;
     case WM_MOUSEMOVE:
@@ -182,6 +179,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 HWND createMainWindow(HINSTANCE instance, Launcher& launcher) {
   WNDCLASSEXW cls{};
   cls.cbSize = sizeof(cls);
+  cls.style = CS_DBLCLKS;  // a double click in the search box selects its text
   cls.lpfnWndProc = windowProc;
   cls.hInstance = instance;
   cls.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));

@@ -198,8 +198,33 @@ TEST(UiIconList, EventsReachTheirHandlersWithTheItemIndex) {
   tree.rightReleased(grid.in(3));
   tree.rightPressed({grid.list.rect().x + 5, grid.list.rect().y + 400});
   tree.rightReleased({grid.list.rect().x + 5, grid.list.rect().y + 400});
-  EXPECT_EQ(grid.events, (std::vector<std::string>{"pointed11", "click11", "pointed12", "right3",
-                                                   "elsewhere0"}));
+  EXPECT_EQ(grid.events, (std::vector<std::string>{"pointed11", "click11", "pointed12",
+                                                   "pointed3", "right3", "elsewhere0"}));
+}
+
+// The window may appear under a pointer that then never moves, and a touch or pen taps without
+// moving first: the item is pointed at where the press lands, before the press is handled, so
+// the handlers that act on the pointed item act on this one.
+TEST(UiIconList, APressWithoutAMovePointsAtTheItemFirst) {
+  struct Case {
+    bool right;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {{false, {"pointed7", "click7"}}, {true, {"pointed7", "right7"}}};
+  for (const Case& c : cases) {
+    TestServices services;
+    Grid grid(9);
+    ElementTree& tree = grid.host.tree;
+    if (c.right) {
+      tree.rightPressed(grid.in(7));
+      tree.rightReleased(grid.in(7));
+    } else {
+      tree.leftPressed(grid.in(7));
+      tree.leftReleased(grid.in(7));
+    }
+    EXPECT_EQ(grid.events, c.events) << (c.right ? "right" : "left");
+    EXPECT_EQ(tree.hovered(), &grid.list);
+  }
 }
 
 TEST(UiIconList, DeleteCornerActsOnlyWhileOn) {
