@@ -44,9 +44,10 @@ void UiIconList::setHighlightColour(std::uint32_t bgr) {
 }
 
 // An item below the visible rows asks for no repaint; the scroll bar is repainted only when
-// the item starts a row, so that the bar appears or its thumb shrinks.
+// the item changes what it shows (it appears, or its thumb shrinks by a pixel), which in a long
+// list is far rarer than a new row.
 int UiIconList::appendItem(std::string_view caption, PictureBytes picture, int data) {
-  const int contentBefore = gridContentHeight(metrics(), shownCount());
+  const std::optional<Rect> thumbBefore = scrollThumb();
   Item item;
   item.caption.assign(caption);
   item.pictureBytes.assign(picture.begin(), picture.end());
@@ -54,8 +55,7 @@ int UiIconList::appendItem(std::string_view caption, PictureBytes picture, int d
   items_.push_back(std::move(item));
   shown_.appended(count());
   invalidateCell(count());
-  const int content = gridContentHeight(metrics(), shownCount());
-  if (content != contentBefore && content > rect().height) invalidate(scrollBarRect());
+  if (scrollThumb() != thumbBefore) invalidate(scrollBarRect());
   return count();
 }
 
@@ -312,17 +312,26 @@ void UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly) {
   }
 }
 
-void UiIconList::paintScrollBar(Canvas& canvas) {
+Rect UiIconList::scrollTrack() const {
+  Rect bar = scrollBarRect();
+  return {bar.x, bar.y + 2, ScrollBarWidth, bar.height - 4};
+}
+
+std::optional<Rect> UiIconList::scrollThumb() const {
   IconGridMetrics grid = metrics();
   int content = gridContentHeight(grid, shownCount());
-  if (content <= grid.height) return;
-  Rect bar = scrollBarRect();
-  Rect track{bar.x, bar.y + 2, ScrollBarWidth, bar.height - 4};
+  if (content <= grid.height) return std::nullopt;
+  Rect track = scrollTrack();
   int thumbHeight = std::max(20, track.height * grid.height / content);
   int thumbTop = track.y + (track.height - thumbHeight) * scroll_ / std::max(1, content - grid.height);
-  canvas.fillRoundRect(track, ScrollBarWidth / 2, 0x30000000);
-  canvas.fillRoundRect({track.x, thumbTop, ScrollBarWidth, thumbHeight}, ScrollBarWidth / 2,
-                       0x90000000);
+  return Rect{track.x, thumbTop, ScrollBarWidth, thumbHeight};
+}
+
+void UiIconList::paintScrollBar(Canvas& canvas) {
+  const std::optional<Rect> thumb = scrollThumb();
+  if (!thumb) return;
+  canvas.fillRoundRect(scrollTrack(), ScrollBarWidth / 2, 0x30000000);
+  canvas.fillRoundRect(*thumb, ScrollBarWidth / 2, 0x90000000);
 }
 
 }  // namespace tavo

@@ -136,6 +136,9 @@ class UiIconList : public Element {
   void paintCell(Canvas& canvas, int index, bool cellOnly);
   void paintScrollBar(Canvas& canvas);
   Rect scrollBarRect() const;
+  Rect scrollTrack() const;
+  // Where the scroll bar's thumb is drawn; none while every row fits.
+  std::optional<Rect> scrollThumb() const;
   const Picture* pictureOf(Item& item);
   void invalidateCell(int index);
   void raise(const std::optional<IconListEvent>& event);

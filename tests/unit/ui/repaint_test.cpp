@@ -64,7 +64,7 @@ struct LoadGrid {
   Rect scrollBar() const { return {882 - ScrollBarWidth - 2, 155, ScrollBarWidth + 2, 450}; }
 };
 
-TEST(UiIconList, AppendsBelowTheVisibleRowsRepaintOnlyTheScrollBarWhenARowStarts) {
+TEST(UiIconList, AppendsBelowTheVisibleRowsRepaintOnlyTheScrollBarWhenItsThumbChanges) {
   TestServices services;
   LoadGrid grid;
   const std::vector<Rect> first = grid.append(1);
@@ -75,6 +75,8 @@ TEST(UiIconList, AppendsBelowTheVisibleRowsRepaintOnlyTheScrollBarWhenARowStarts
     EXPECT_TRUE(grid.append(1).empty()) << "item " << item << " ends no row";
   }
   EXPECT_EQ(grid.append(1), std::vector<Rect>{grid.scrollBar()}) << "a new row: the thumb shrinks";
+  grid.append(630 - 55);  // 70 rows: a thumb of 446 * 450 / 6310 = 31 pixels
+  EXPECT_TRUE(grid.append(1).empty()) << "row 71: the thumb stays 31 pixels high";
 }
 
 TEST(UiIconList, PicturesAreDecodedWhenTheirCellIsFirstDrawn) {
