@@ -80,28 +80,32 @@ bool stringAt(const Block& block, std::uint64_t offsetField, int unit) {
   return offset && block.terminated(*offset, unit);
 }
 
-bool volumeIdSound(const Block& info) {
-  const std::optional<std::uint32_t> at = info.u32(0x0C);
+// A structure inside the link info block, at the offset held in one of its fields, that starts
+// with its own size (at least minSize) and lies within the block.
+std::optional<Block> sizedPart(const Block& info, std::uint64_t offsetField, std::uint32_t minSize) {
+  const std::optional<std::uint32_t> at = info.u32(offsetField);
   const std::optional<std::uint32_t> size = at ? info.u32(*at) : std::nullopt;
-  if (!size || *size < 0x10 || !info.fits(*at, *size)) return false;
-  const Block volume = info.sub(*at, *size);
-  const std::uint32_t label = *volume.u32(0x0C);
-  if (label == 0x14) return volume.fits(0x10, 4) && stringAt(volume, 0x10, 2);
-  return volume.terminated(label, 1);
+  if (!size || *size < minSize || !info.fits(*at, *size)) return std::nullopt;
+  return info.sub(*at, *size);
+}
+
+bool volumeIdSound(const Block& info) {
+  const std::optional<Block> volume = sizedPart(info, 0x0C, 0x10);
+  if (!volume) return false;
+  const std::uint32_t label = *volume->u32(0x0C);
+  if (label == 0x14) return volume->fits(0x10, 4) && stringAt(*volume, 0x10, 2);
+  return volume->terminated(label, 1);
 }
 
 bool networkLinkSound(const Block& info) {
-  const std::optional<std::uint32_t> at = info.u32(0x14);
-  const std::optional<std::uint32_t> size = at ? info.u32(*at) : std::nullopt;
-  if (!size || *size < 0x14 || !info.fits(*at, *size)) return false;
-  const Block link = info.sub(*at, *size);
-  const std::uint32_t flags = *link.u32(0x04);
-  const std::uint32_t netName = *link.u32(0x08);
-  if (!link.terminated(netName, 1)) return false;
-  if ((flags & 0x1) != 0 && !stringAt(link, 0x0C, 1)) return false;
+  const std::optional<Block> link = sizedPart(info, 0x14, 0x14);
+  if (!link) return false;
+  const std::uint32_t flags = *link->u32(0x04);
+  const std::uint32_t netName = *link->u32(0x08);
+  const bool device = (flags & 0x1) != 0;
+  if (!link->terminated(netName, 1) || (device && !stringAt(*link, 0x0C, 1))) return false;
   if (netName > 0x14) {
-    if (!stringAt(link, 0x14, 2)) return false;
-    if ((flags & 0x1) != 0 && !stringAt(link, 0x18, 2)) return false;
+    if (!stringAt(*link, 0x14, 2) || (device && !stringAt(*link, 0x18, 2))) return false;
   }
   return true;
 }
