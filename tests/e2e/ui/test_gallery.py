@@ -20,6 +20,9 @@ class GalleryTest(unittest.TestCase):
         self.shots = pathlib.Path(os.environ["TAVO_SHOTS"])
         self.shots.mkdir(parents=True, exist_ok=True)
         self.helper_exe = os.environ["TAVO_E2E_HELPER"]
+        # Wine's server and services come up with the first program; two programs starting
+        # together on a cold server can wait on each other for minutes, so one goes first.
+        self.helper("state", "no such window")
         self.process = subprocess.Popen(
             ["wine", os.environ["TAVO_UI_GALLERY"], "--point", str(POINTED)],
             env=e2e.wine_env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -32,7 +35,7 @@ class GalleryTest(unittest.TestCase):
 
     def helper(self, *args):
         return subprocess.run(["wine", self.helper_exe, *args], env=e2e.wine_env(),
-                              capture_output=True, text=True, timeout=60)
+                              capture_output=True, text=True, timeout=180)
 
     def wait_for_window(self, timeout=60):
         deadline = time.time() + timeout
