@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libfuzzer-14-dev libclang-rt-14-dev
   wine wine64 xvfb xauth x11-utils xdotool imagemagick
-  fonts-wqy-microhei locales icoutils nsis unicode-data
+  fonts-wqy-microhei fonts-arphic-uming locales icoutils nsis unicode-data
 )
 
 missing=()

@@ -13,19 +13,22 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 exec 9>"$WINEPREFIX.lock"
 flock 9
 
-font="WenQuanYi Micro Hei"
+# 宋体 by a Song (Ming) face of close metrics: its digits and Latin letters are half as wide as
+# its Chinese characters, as 宋体's are, so texts measured for 宋体 fit. 微软雅黑 is a Hei face.
+song="AR PL UMing CN"
+hei="WenQuanYi Micro Hei"
 reg="$(mktemp --suffix=.reg)"
 trap 'rm -f "$reg" "$reg.u16"' EXIT
 cat >"$reg" <<REG
 Windows Registry Editor Version 5.00
 
 [HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
-"宋体"="$font"
-"SimSun"="$font"
-"NSimSun"="$font"
-"新宋体"="$font"
-"微软雅黑"="$font"
-"Microsoft YaHei"="$font"
+"宋体"="$song"
+"SimSun"="$song"
+"NSimSun"="$song"
+"新宋体"="$song"
+"微软雅黑"="$hei"
+"Microsoft YaHei"="$hei"
 REG
 
 # --- File associations, as Windows 10 has them. Where Wine's own prefix already holds a class

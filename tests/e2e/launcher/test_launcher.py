@@ -2,6 +2,7 @@
 them, searching, switching tabs, the menus, edit mode with its delete corner, hiding to the
 notification area and closing."""
 import pathlib
+import subprocess
 import sys
 import time
 import unittest
@@ -10,7 +11,14 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "harness"))
 import tavo_e2e as e2e  # noqa: E402
 
 TRAY_MESSAGE = 0x8000 + 0x54  # WM_APP + 0x54
-WM_LBUTTONUP, WM_LBUTTONDBLCLK = 0x0202, 0x0203
+
+
+def region(png, ox, oy, x, y, w, h):
+    """The RGB bytes of a part of the client area (origin ox, oy) in a screenshot."""
+    return subprocess.run(["convert", str(png), "-crop", f"{w}x{h}+{ox + x}+{oy + y}", "+repage",
+                           "rgb:-"], check=True, capture_output=True).stdout
+WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK = 0x0201, 0x0202, 0x0203
+MK_LBUTTON = 1
 
 
 def delete_corner(index):
@@ -82,6 +90,51 @@ class LauncherTest(e2e.LauncherTestCase):
         app.click(400, 500, button=3)
         app.screenshot("background-menu")
         app.key("Escape")
+        self.assertEqual(app.close(), 0)
+
+    def test_caption_icon_clock_line_a_tap_and_a_double_click_in_the_search(self):
+        app = self.launcher("first-look")
+        common = app.run_dir / "常用"
+        common.mkdir()
+        app.make_shortcut(common / "记事本.lnk", e2e.SYSTEM32 + "notepad.exe")
+        app.start()
+        shot = app.screenshot("first-look")
+        ox, oy = app.origin()
+
+        # The caption shows the program's icon before the title: its light face on the dark
+        # picture behind it.
+        icon = region(shot, ox, oy, 11, 11, 16, 16)
+        self.assertGreater(max(sum(icon[i:i + 3]) for i in range(0, len(icon), 3)), 450)
+
+        # The clock line ends inside its label (730, 608, 160 x 20) instead of being cut by it.
+        label = region(shot, ox, oy, 730, 608, 160, 20)
+        dark = [i // 3 % 160 for i in range(0, len(label), 3) if min(label[i:i + 3]) < 120]
+        self.assertTrue(dark, "no clock line")
+        self.assertLess(max(dark), 158, "the clock line reaches its label's edge")
+
+        # A tap of a touch screen or a pen: the press comes with no move before it, while the
+        # pointer rests elsewhere.
+        app.move(450, 620)
+        before = set(e2e.window_names())
+        x, y = e2e.cell_centre(1)
+        app.post(WM_LBUTTONDOWN, MK_LBUTTON, x | y << 16)
+        app.post(WM_LBUTTONUP, 0, x | y << 16)
+        opened = e2e.wait_for(lambda: set(e2e.window_names()) - before - {""}, timeout=40)
+        self.assertTrue(opened, "a press without a move before it ran nothing")
+        for name in opened:
+            app.helper_run("close", name)
+        self.assertTrue(e2e.wait_for(lambda: not (set(e2e.window_names()) & opened)))
+
+        # A double click in the search box selects its whole text, shown highlighted (faintly:
+        # the box is drawn at opacity 90).
+        app.click(300, 127)
+        plain = region(app.screenshot("search-caret"), ox, oy, 18, 115, 750, 24)
+        subprocess.run(["xdotool", "click", "--repeat", "2", "--delay", "80", "1"], check=True)
+        time.sleep(0.8)
+        chosen = region(app.screenshot("search-selected"), ox, oy, 18, 115, 750, 24)
+        changed = sum(1 for i in range(0, len(plain), 3)
+                      if max(abs(plain[i + k] - chosen[i + k]) for k in range(3)) > 6)
+        self.assertGreater(changed, 600)
         self.assertEqual(app.close(), 0)
 
     def test_minimise_hides_to_the_tray_and_a_left_click_brings_it_back_centred(self):
