@@ -5,8 +5,10 @@
 // a colon would make it an alternate data stream of some other file (the entry would vanish
 // while the write reported success), and a device name would write to the device.
 //
-// The launcher names files with plain Win32 paths (no "\\?\" prefix and no long-path manifest),
-// so a shortcut path must fit in MAX_PATH: 259 UTF-16 units and the terminator.
+// The launcher names files with plain Win32 paths (no "\\?\" prefix). Its manifest declares
+// long paths, but that holds only where the machine's own long-path switch is on, and the
+// shell-link service that writes and reads shortcuts keeps to MAX_PATH; so a shortcut path must
+// fit in MAX_PATH: 259 UTF-16 units and the terminator.
 #include <cstddef>
 #include <string>
 #include <string_view>
