@@ -2,7 +2,9 @@
 // shell's own extraction (SHGetFileInfoW with SHGFI_ICON | SHGFI_LARGEICON, and
 // PrivateExtractIconsW at 48 pixels) and against merely reading each file's head. Each side runs
 // in a process of its own (the program starts itself once per side), over a warm cache: one pass
-// unmeasured, then the median of five per file. The sides take turns for three rounds and each
+// unmeasured, then the median of five per file. Each pass goes over the whole corpus as a load
+// of a category does, and ours resolves each pass in one load (icon_load.h): the registry's
+// association answers are kept for that pass only. The sides take turns for three rounds and each
 // file keeps its best round, so that a machine busy with other work in one round does not
 // decide a ratio. Prints a table, the per-icon means and the ratios, which picture each side
 // gives, and where our time goes, step by step.
@@ -17,10 +19,12 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench_corpus.h"
+#include "icons/icon_load.h"
 #include "icons/icon_resolver.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/icon_platform.h"
@@ -46,21 +50,27 @@ constexpr int kPasses = 5;
 constexpr int kRounds = 3;
 const char* const kSides[] = {"ours", "shell", "private48", "read"};
 
-// Times one side over the corpus; the text each run leaves describes the picture it got.
-using Side = std::function<std::string(const std::string& path)>;
+// One side: it starts a pass over the corpus, then gives each file's picture as text.
+using Lookup = std::function<std::string(const std::string& path)>;
+using Side = std::function<Lookup()>;
 
+// Times one side over the corpus, pass by pass.
 void measure(const Side& side, const std::vector<std::string>& files, std::ofstream& out) {
-  for (const std::string& file : files) side(file);  // warms the cache
-  for (const std::string& file : files) {
-    std::vector<double> times;
-    std::string picture;
-    for (int pass = 0; pass < kPasses; ++pass) {
+  Lookup warm = side();
+  for (const std::string& file : files) warm(file);  // warms the cache
+  std::vector<std::vector<double>> times(files.size());
+  std::vector<std::string> pictures(files.size());
+  for (int pass = 0; pass < kPasses; ++pass) {
+    Lookup lookup = side();
+    for (std::size_t k = 0; k < files.size(); ++k) {
       double start = nowMs();
-      picture = side(file);
-      times.push_back(nowMs() - start);
+      pictures[k] = lookup(files[k]);
+      times[k].push_back(nowMs() - start);
     }
-    std::sort(times.begin(), times.end());
-    out << file << '\t' << times[kPasses / 2] << '\t' << picture << '\n';
+  }
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    std::sort(times[k].begin(), times[k].end());
+    out << files[k] << '\t' << times[k][kPasses / 2] << '\t' << pictures[k] << '\n';
   }
 }
 
@@ -83,9 +93,10 @@ std::string describeImage(const IconImage& icon) {
   return std::to_string(width) + "px/" + std::to_string(header.u16(12));
 }
 
-Side sideNamed(const std::string& name, IconResolver& resolver) {
+Lookup lookupNamed(const std::string& name, const IconResolverServices& services) {
   if (name == "ours") {
-    return [&resolver](const std::string& path) { return describeImage(resolver.resolve(path)); };
+    auto load = std::make_shared<IconLoad>(services);
+    return [load](const std::string& path) { return describeImage(load->resolve(path)); };
   }
   if (name == "shell") {
     return [](const std::string& path) {
@@ -112,26 +123,29 @@ Side sideNamed(const std::string& name, IconResolver& resolver) {
 int runSide(const std::string& name, const std::string& corpusFolder, const std::string& out) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   Win32IconPlatform platform;
-  IconResolver resolver(platform.services([] {}));
+  const IconResolverServices services = platform.services([] {});
   std::ofstream results(out);
-  measure(sideNamed(name, resolver), corpusFiles(corpusFolder), results);
+  measure([&] { return lookupNamed(name, services); }, corpusFiles(corpusFolder), results);
   return results ? 0 : 1;
 }
 
 // Where our resolution's time goes, per icon: each kind of service call, and the rest (PE
 // reader and extraction; the split and choice of the image, as resolve less findIconSource).
-// Each pass resolves every file and then searches its source, so a busy moment weighs on both.
+// Each pass resolves every file and then searches its source, so a busy moment weighs on both;
+// the resolutions of a pass are one load and its searches another.
 int runSplit(const std::string& corpusFolder, const std::string& out) {
   TimedServices timedServices;
-  IconResolver resolver(timedServices.services());
   std::vector<std::string> files = corpusFiles(corpusFolder);
-  for (const std::string& file : files) resolver.resolve(file);  // warms the cache
+  IconLoad warm(timedServices.services());
+  for (const std::string& file : files) warm.resolve(file);  // warms the cache
   ServiceTimes steps;
   StepTime resolveTime, searchTime;
   for (int pass = 0; pass < kPasses; ++pass) {
+    IconLoad resolutions(timedServices.services());
+    IconLoad searches(timedServices.services());
     for (const std::string& file : files) {
       timedServices.steps = {};
-      timed(resolveTime, [&] { return resolver.resolve(file); });
+      timed(resolveTime, [&] { return resolutions.resolve(file); });
       for (auto [total, step] : {std::pair{&steps.registry, timedServices.steps.registry},
                                  {&steps.tests, timedServices.steps.tests},
                                  {&steps.reads, timedServices.steps.reads},
@@ -139,7 +153,7 @@ int runSplit(const std::string& corpusFolder, const std::string& out) {
         total->ms += step.ms;
         total->calls += step.calls;
       }
-      timed(searchTime, [&] { return resolver.findIconSource(file); });
+      timed(searchTime, [&] { return searches.resolver().findIconSource(file); });
     }
   }
   const double icons = double(resolveTime.calls);

@@ -47,4 +47,8 @@ class EntryGrid {
 // The icon of a target path; it may let the user-interface thread handle pending messages.
 using IconLookup = std::function<IconImage(std::string_view target)>;
 
+// The icon lookup of one category load: made when the load starts and dropped when it ends, so
+// whatever it remembers between the load's entries lives for that load only.
+using IconLoads = std::function<IconLookup()>;
+
 }  // namespace tavo

@@ -21,8 +21,13 @@ const std::vector<std::string> NoEntries;
 }  // namespace
 
 CategoryStore::CategoryStore(std::string_view runDirectory, const std::int32_t& currentCategory,
-                             ShortcutFiles& files, EntryGrid& grid, IconLookup iconOf)
-    : currentCategory_(currentCategory), files_(files), grid_(grid), iconOf_(std::move(iconOf)) {
+                             ShortcutFiles& files, EntryGrid& grid, IconLookup iconOf,
+                             IconLoads newIconLoad)
+    : currentCategory_(currentCategory),
+      files_(files),
+      grid_(grid),
+      iconOf_(std::move(iconOf)),
+      newIconLoad_(std::move(newIconLoad)) {
   for (int k = 1; k <= CategoryCount; ++k) folders_[k - 1] = categoryFolder(runDirectory, k);
 }
 
@@ -68,11 +73,12 @@ void CategoryStore::load(int category, const std::string* query) {
   grid_.removeAll();
   list.clear();
   files_.createFolder(folder);
+  const IconLookup iconOf = newIconLoad_ ? newIconLoad_() : iconOf_;
   for (const std::string& name : files_.listShortcuts(folder)) {
     const std::string shortcut = folder + name;
     const std::string target = files_.readTarget(shortcut);
     if (query != nullptr && !targetMatches(target, *query)) continue;
-    const IconImage icon = iconOf_(target);
+    const IconImage icon = iconOf(target);
     if (thisLoad != loadsStarted_ || !isCurrentFolder(folder)) return;
     grid_.append(entryName(shortcut), icon);
     list.push_back(shortcut);

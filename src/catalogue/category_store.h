@@ -30,9 +30,12 @@ struct EntryRetarget {
 
 class CategoryStore {
  public:
-  // currentCategory is the launcher's field, read on every operation.
+  // currentCategory is the launcher's field, read on every operation. iconOf finds single
+  // icons; each load of a category looks its entries up through a lookup newIconLoad makes for
+  // it (through iconOf when there is none).
   CategoryStore(std::string_view runDirectory, const std::int32_t& currentCategory,
-                ShortcutFiles& files, EntryGrid& grid, IconLookup iconOf);
+                ShortcutFiles& files, EntryGrid& grid, IconLookup iconOf,
+                IconLoads newIconLoad = {});
 
   // The folder of category 1..4 (ending in a backslash); empty for any other number.
   std::string folderOf(int category) const;
@@ -80,6 +83,7 @@ class CategoryStore {
   ShortcutFiles& files_;
   EntryGrid& grid_;
   IconLookup iconOf_;
+  IconLoads newIconLoad_;
   std::uint64_t loadsStarted_ = 0;
 };
 

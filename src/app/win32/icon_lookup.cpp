@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "icons/icon_load.h"
 #include "icons/icon_resolver.h"
 #include "platform/win32/icon_platform.h"
 
@@ -33,6 +34,15 @@ struct ResolverWithServices {
 IconLookup makeIconLookup() {
   auto shared = std::make_shared<ResolverWithServices>();
   return [shared](std::string_view target) { return shared->resolver.resolve(target); };
+}
+
+IconLoads makeIconLoads() {
+  auto platform = std::make_shared<Win32IconPlatform>();
+  return [platform] {
+    auto load = std::make_shared<IconLoad>(platform->services(processPendingMessages));
+    return IconLookup(
+        [platform, load](std::string_view target) { return load->resolve(target); });
+  };
 }
 
 }  // namespace tavo

@@ -8,4 +8,8 @@ namespace tavo {
 // messages.
 IconLookup makeIconLookup();
 
+// The lookups of category loads, over the same services: each remembers the registry's
+// association answers for its own load only.
+IconLoads makeIconLoads();
+
 }  // namespace tavo

@@ -83,7 +83,8 @@ void setUp(Launcher& l) {
   l.gridEntries = std::make_unique<IconGridEntries>(l.iconGrid);
   l.view = std::make_unique<MainCatalogueView>(l);
   l.store = std::make_unique<CategoryStore>(s.runDirectory, s.launcher.currentCategory, l.files,
-                                            *l.gridEntries, makeIconLookup());
+                                            *l.gridEntries, makeIconLookup(),
+                                            makeIconLoads());
   l.commands = std::make_unique<CatalogueCommands>(s.launcher, *l.store, l.files, *l.view, l.shell);
 
   const std::string settings = readWholeFile(settingsFilePath(s.runDirectory), 1u << 20);

@@ -262,5 +262,29 @@ TEST_F(CategoryStoreTest, RenameWithANewTargetWritesItAndShowsItsIcon) {
   expectAligned();
 }
 
+// Each load (and each search) looks its entries up through a lookup made for it alone, so what
+// that lookup remembers ends with the load; single icons keep the store's own lookup.
+TEST_F(CategoryStoreTest, EachLoadHasAnIconLookupOfItsOwn) {
+  int loadsMade = 0;
+  CategoryStore perLoad{RunDir, current, files, grid,
+                        [](std::string_view target) { return "single:" + std::string(target); },
+                        [&loadsMade] {
+                          const std::string load = "load " + std::to_string(++loadsMade) + ":";
+                          return IconLookup([load](std::string_view target) {
+                            return load + std::string(target);
+                          });
+                        }};
+  files.add(Common, "a.lnk", "C:\\a.exe");
+  files.add(Common, "b.lnk", "C:\\b.exe");
+  perLoad.loadCategory(1);
+  EXPECT_EQ(grid.items[0].icon, "load 1:C:\\a.exe");
+  EXPECT_EQ(grid.items[1].icon, "load 1:C:\\b.exe");
+  perLoad.searchCategory(1, "b");
+  EXPECT_EQ(grid.items[0].icon, "load 2:C:\\b.exe");
+  perLoad.loadCategory(1);
+  EXPECT_EQ(grid.items[1].icon, "load 3:C:\\b.exe");
+  EXPECT_EQ(perLoad.iconOf("C:\\a.exe"), "single:C:\\a.exe");
+}
+
 }  // namespace
 }  // namespace tavo

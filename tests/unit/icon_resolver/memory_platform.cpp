@@ -29,6 +29,7 @@ void MemoryPlatform::setVariable(const std::string& name, const std::string& val
 }
 
 std::string MemoryPlatform::defaultValue(std::string_view keyPath) {
+    ++registryReads[key(keyPath)];
     auto found = registry_.find(key(keyPath));
     return found == registry_.end() ? std::string() : found->second;
 }

@@ -43,6 +43,7 @@ public:
     int messagesProcessed = 0;
     int filesWritten = 0;
     std::map<std::string, int> reads;  // readHead calls by lower-case path
+    std::map<std::string, int> registryReads;  // defaultValue calls by lower-case key path
     std::size_t largestRead = 0;       // the most bytes one readHead handed out
     std::function<void()> onMessages;  // runs inside the message pump when set
 
