@@ -7,7 +7,6 @@
 
 #include "ui/win32/font_cache.h"
 #include "ui/win32/gdiplus_picture.h"
-#include "ui/win32/glow_text_cache.h"
 
 namespace tavo::win32 {
 
@@ -211,47 +210,32 @@ void GdiplusCanvas::drawPictureCell(const Picture& picture, int cell, int cells,
   drawBitmap(*bitmap, dest, Gdiplus::Rect(cell * cellWidth, 0, cellWidth, picture.size().height));
 }
 
-void drawGlowText(Graphics& graphics, const std::wstring& text, RectF layout, Font& font,
-                  const StringFormat& format, Color colour, Color glow, int glowWidth) {
-  if (glow.GetA() != 0 && glowWidth > 0) {
-    FontFamily family;
-    font.GetFamily(&family);
-    GraphicsPath path;
-    path.AddString(text.c_str(), static_cast<INT>(text.size()), &family, font.GetStyle(),
-                   font.GetSize(), layout, &format);
-    if (std::unique_ptr<GraphicsPath> outline = withCurvesFlattened(path)) {
-      Pen pen(glow, REAL(glowWidth * 2));
-      pen.SetLineJoin(LineJoinRound);
-      graphics.SetSmoothingMode(SmoothingModeAntiAlias);
-      graphics.DrawPath(&pen, outline.get());
-      graphics.SetSmoothingMode(SmoothingModeNone);
-    }
-  }
-  SolidBrush brush(colour);
-  graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, layout, &format, &brush);
-}
-
 void GdiplusCanvas::drawText(std::u16string_view text, Rect box, const FontSpec& font,
                              std::uint32_t argb, const TextLook& look) {
   if (text.empty() || box.empty()) return;
-  Color glow = colour(look.glow);
-  if (glow.GetA() != 0 && look.glowWidth > 0) {
-    // Glowing lines are drawn once into a picture and copied afterwards.
-    const GlowTextImage& image = glowTextCache().image(text, {box.width, box.height}, font,
-                                                       colour(argb).GetValue(), glow.GetValue(), look);
-    if (!image.bitmap) return;
-    Gdiplus::Rect target(box.x + image.offset.x, box.y + image.offset.y,
-                         INT(image.bitmap->GetWidth()), INT(image.bitmap->GetHeight()));
-    graphics_.SetInterpolationMode(InterpolationModeNearestNeighbor);
-    graphics_.DrawImage(image.bitmap.get(), target, 0, 0, target.Width, target.Height, UnitPixel);
-    graphics_.SetInterpolationMode(InterpolationModeBilinear);
-    return;
-  }
+  std::wstring wide = toWide(text);
+  Font& gdiFont = fontCache().font(font);
   std::unique_ptr<StringFormat> format(textFormat().Clone());
   format->SetAlignment(alignmentOf(look.align));
   format->SetLineAlignment(look.middle ? StringAlignmentCenter : StringAlignmentNear);
-  drawGlowText(graphics_, toWide(text), toRectF(box), fontCache().font(font), *format,
-               colour(argb), glow, 0);
+  RectF layout = toRectF(box);
+  if ((look.glow >> 24) != 0 && look.glowWidth > 0) {
+    FontFamily family;
+    gdiFont.GetFamily(&family);
+    GraphicsPath path;
+    path.AddString(wide.c_str(), static_cast<INT>(wide.size()), &family, gdiFont.GetStyle(),
+                   gdiFont.GetSize(), layout, format.get());
+    if (std::unique_ptr<GraphicsPath> outline = withCurvesFlattened(path)) {
+      Pen glow(colour(look.glow), REAL(look.glowWidth * 2));
+      glow.SetLineJoin(LineJoinRound);
+      graphics_.SetSmoothingMode(SmoothingModeAntiAlias);
+      graphics_.DrawPath(&glow, outline.get());
+      graphics_.SetSmoothingMode(SmoothingModeNone);
+    }
+  }
+  SolidBrush brush(colour(argb));
+  graphics_.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &gdiFont, layout, format.get(),
+                       &brush);
 }
 
 }  // namespace tavo::win32

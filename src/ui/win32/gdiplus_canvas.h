@@ -35,12 +35,6 @@ class GdiplusCanvas : public Canvas {
 const Gdiplus::StringFormat& textFormat();
 Size measureTextWith(std::u16string_view text, const FontSpec& font);
 
-// One line's glow (when glowWidth > 0 and glow is not transparent) and its glyphs over it, laid
-// out in `layout`.
-void drawGlowText(Gdiplus::Graphics& graphics, const std::wstring& text, Gdiplus::RectF layout,
-                  Gdiplus::Font& font, const Gdiplus::StringFormat& format, Gdiplus::Color colour,
-                  Gdiplus::Color glow, int glowWidth);
-
 // A rounded rectangle path; radius 0 gives a plain rectangle.
 void addRoundRect(Gdiplus::GraphicsPath& path, Gdiplus::RectF r, float radius);
 
