@@ -29,10 +29,10 @@ struct Corpus {
 // Captions of two or three words and a number, targets under Program Files; the same every run.
 Corpus makeCorpus() {
   Corpus corpus;
-  std::uint32_t seed = 12345;
-  auto next = [&seed](std::size_t n) {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 16) % n;
+  std::uint32_t state = 12345;
+  auto next = [&state](std::size_t n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
   };
   constexpr std::size_t words = std::size(Words), folders = std::size(Folders);
   for (int i = 0; i < EntryCount; ++i) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the fuzzer's seeds: a few well-formed shortcut files (an item list, link info with a
+"""Writes the fuzzer's samples: a few well-formed shortcut files (an item list, link info with a
 volume and a base path, the five strings, an environment block, the terminal block) and the
 heads of the launcher's built-in pictures.
-Usage: make_seeds.py OUT_DIR PICTURE..."""
+Usage: make_samples.py OUT_DIR PICTURE..."""
 import pathlib
 import struct
 import sys
