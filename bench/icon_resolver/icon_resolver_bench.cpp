@@ -30,19 +30,11 @@
 #include "platform/win32/icon_platform.h"
 #include "platform/win32/wide_text.h"
 #include "timed_services.h"
+#include "ui/win32/monotonic_clock.h"
 
 namespace tavo {
 
-double nowMs() {
-  static const LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
+double nowMs() { return win32::monotonicMs(); }
 
 namespace {
 
