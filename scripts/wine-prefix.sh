@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes a Wine prefix that resembles a Chinese Windows: code page 936 from the zh_CN.UTF-8
-# locale, 宋体/SimSun replaced by an installed CJK font, and the file associations a Windows
-# machine has for the files a launcher meets. The stamp holds a hash of the settings, so a
-# prefix made with older settings gets the current ones on its next use.
+# locale, 宋体/SimSun replaced by an installed CJK font, the file associations a Windows
+# machine has for the files a launcher meets, and with TAVO_WINE_DPI a screen of that dpi. The
+# stamp holds a hash of the settings, so a prefix made with older settings gets the current ones
+# on its next use.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/wine-env.sh"
@@ -102,6 +103,19 @@ cat >>"$reg" <<REG
 @=$mmc_open
 REG
 # --- end of the file associations.
+
+# A screen of another dpi (TAVO_WINE_DPI, see wine-env.sh): Windows keeps the user's choice
+# under Control Panel\Desktop and the display's under the current configuration's Fonts key;
+# Wine reads either, so both say the same.
+if [ -n "${TAVO_WINE_DPI:-}" ]; then
+  cat >>"$reg" <<REG
+[HKEY_CURRENT_USER\\Control Panel\\Desktop]
+"LogPixels"=dword:$(printf '%08x' "$TAVO_WINE_DPI")
+"Win8DpiScaling"=dword:00000001
+[HKEY_CURRENT_CONFIG\\Software\\Fonts]
+"LogPixels"=dword:$(printf '%08x' "$TAVO_WINE_DPI")
+REG
+fi
 
 settings="$(sha256sum "$reg" | cut -c1-16)"
 [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$settings" ] && exit 0
