@@ -15,7 +15,9 @@ public:
     IconLoad(const IconLoad&) = delete;
     IconLoad& operator=(const IconLoad&) = delete;
 
-    IconImage resolve(std::string_view path) { return resolver_.resolve(path); }
+    IconImage resolve(std::string_view path, int pixels = kGridIconPixels) {
+        return resolver_.resolve(path, pixels);
+    }
     IconResolver& resolver() { return resolver_; }
 
 private:

@@ -26,14 +26,14 @@ std::string searchExtension(std::string_view path) {
 IconResolver::IconResolver(IconResolverServices services)
     : services_(std::move(services)), split_(std::make_shared<const IconSplit>()) {}
 
-IconImage IconResolver::resolve(std::string_view path) {
+IconImage IconResolver::resolve(std::string_view path, int pixels) {
     SharedBytes source = findIconSource(path);
     int count = splitIcon(source);
     if (count == -1 || source.bytes.size() < 4) {
         return IconImage(DefaultDocumentIcon.begin(), DefaultDocumentIcon.end());
     }
     std::shared_ptr<const IconSplit> split = split_;
-    return split->entries[chooseIconEntry(split->entries, services_.processMessages) - 1].bytes();
+    return split->entries[chooseIconEntry(split->entries, pixels, services_.processMessages) - 1].bytes();
 }
 
 SharedBytes IconResolver::findIconSource(std::string_view path) {

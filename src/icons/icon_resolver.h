@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "icons/icon_choice.h"
 #include "icons/icon_entry.h"
 #include "icons/icon_search.h"
 
@@ -25,8 +26,10 @@ class IconResolver {
 public:
     explicit IconResolver(IconResolverServices services);
 
-    // Never empty: DefaultDocumentIcon when nothing better is found.
-    IconImage resolve(std::string_view path);
+    // Never empty: DefaultDocumentIcon when nothing better is found. pixels is the side of
+    // the picture the caller draws (icon_choice.h): above 48 a larger image may be chosen,
+    // still unscaled; the caller scales it to iconPictureSide(pixels).
+    IconImage resolve(std::string_view path, int pixels = kGridIconPixels);
 
     // An icon file with one or more images (or a cursor file); never empty.
     SharedBytes findIconSource(std::string_view path);

@@ -20,13 +20,16 @@ struct ChoiceCase {
 
 class IconChoice : public testing::TestWithParam<ChoiceCase> {};
 
+// The choice at 48 pixels, and at any smaller size, which gets the 48-pixel picture.
 TEST_P(IconChoice, PicksByWidthAndDepthAndPausesAfterEachEntryThatGoesOn) {
     const ChoiceCase& c = GetParam();
     Bytes file = iconFile(c.icons);
     std::vector<IconEntry> entries = iconEntries(file);
-    int pauses = 0;
-    EXPECT_EQ(chooseIconEntry(entries, [&] { ++pauses; }), c.chosen);
-    EXPECT_EQ(pauses, c.pauses);
+    for (int pixels : {48, 32, 0}) {
+        int pauses = 0;
+        EXPECT_EQ(chooseIconEntry(entries, pixels, [&] { ++pauses; }), c.chosen) << pixels;
+        EXPECT_EQ(pauses, c.pauses) << pixels;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,6 +52,57 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"cursor hot spots in the depth field", {TestIcon{32, 32, 5, 7, {1}},
                                                            TestIcon{48, 48, 3, 3, {2}}}, 1, 2}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::to_string(info.index); });
+
+struct SizedChoiceCase {
+    const char* what;
+    std::vector<TestIcon> icons;
+    int pixels;
+    std::size_t chosen;
+    int pauses;
+};
+
+class SizedIconChoice : public testing::TestWithParam<SizedChoiceCase> {};
+
+TEST_P(SizedIconChoice, PicksTheNearest32BitImageAtOrAboveTheSizeElseThe48Choice) {
+    const SizedChoiceCase& c = GetParam();
+    Bytes file = iconFile(c.icons);
+    std::vector<IconEntry> entries = iconEntries(file);
+    int pauses = 0;
+    EXPECT_EQ(chooseIconEntry(entries, c.pixels, [&] { ++pauses; }), c.chosen);
+    EXPECT_EQ(pauses, c.pauses);
+}
+
+const std::vector<TestIcon> kFiveSizes{icon(16, 32), icon(32, 32), icon(48, 32), icon(64, 32),
+                                       icon(0, 32)};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SizedIconChoice,
+    testing::Values(
+        SizedChoiceCase{"72 takes the 256", kFiveSizes, 72, 5, 5},
+        SizedChoiceCase{"96 takes the 256", kFiveSizes, 96, 5, 5},
+        SizedChoiceCase{"64 exactly ends the walk", kFiveSizes, 64, 4, 3},
+        SizedChoiceCase{"49 takes the 64", kFiveSizes, 49, 4, 5},
+        SizedChoiceCase{"256 exactly", kFiveSizes, 256, 5, 4},
+        SizedChoiceCase{"above 256 looks for 256", kFiveSizes, 300, 5, 4},
+        SizedChoiceCase{"nearest, not first or largest", {icon(0, 32), icon(128, 32),
+                                                          icon(96, 32)}, 72, 3, 3},
+        SizedChoiceCase{"first of two equal widths", {icon(128, 32, 1), icon(128, 32, 2)}, 72,
+                        1, 2},
+        SizedChoiceCase{"only 48 and 32: the 48 choice", {icon(32, 32), icon(48, 32)}, 72, 2, 2},
+        SizedChoiceCase{"a large image of 24 bits does not count",
+                        {icon(0, 24), icon(48, 8), icon(32, 32)}, 72, 2, 3},
+        SizedChoiceCase{"the 48 choice stays settled at its first 32-bit 48",
+                        {icon(48, 32, 1), icon(48, 24), icon(48, 32, 2)}, 96, 1, 3},
+        SizedChoiceCase{"nothing usable: the first image", {icon(16, 8), icon(0, 8)}, 72, 1, 2}),
+    [](const testing::TestParamInfo<SizedChoiceCase>& info) {
+        return std::to_string(info.index);
+    });
+
+TEST(IconPictureSide, IsTheRequestHeldBetween48And256) {
+    const std::pair<int, int> cases[] = {{-5, 48}, {0, 48}, {40, 48}, {48, 48},
+                                         {49, 49}, {72, 72}, {256, 256}, {480, 256}};
+    for (auto [asked, side] : cases) EXPECT_EQ(iconPictureSide(asked), side) << asked;
+}
 
 TEST(IconEntries, EachIsASingleImageIconFileWithTheSourceEntryCopied) {
     // A cursor: type 2, hot spot (5, 7) where planes and bit count stand.

@@ -116,6 +116,34 @@ TEST_F(Resolver, IconAndCursorFilesAreReadRawAndTheirImagesChosen) {
     EXPECT_EQ(whatIs(resolver.resolve("C:\\p\\none.ico")), "document");
 }
 
+// A screen above 96 dpi asks for a larger picture: the file's own larger 32-bit image when it
+// has one, from a raw icon file and from a program's group alike; the built-in icons are what
+// they are, for the caller to scale.
+TEST_F(Resolver, ALargerSizeTakesTheNearestLarger32BitImageOfTheSameSource) {
+    TestIcon big{0, 0, 1, 32, test::bitmapImage(256, 32, 7)};
+    platform.addFile("C:\\p\\sizes.ico",
+                     iconFile({icon(16, 32), icon(32, 32), TestIcon{48, 48, 1, 32, marker(4, 48)},
+                               icon(64, 24), big}));
+    platform.addFile("C:\\apps\\big.exe",
+                     test::peWithGroups({{{1, {}}, {TestIcon{48, 48, 1, 32, marker(2, 48)}, big}}}));
+    platform.addFile("C:\\apps\\small.exe",
+                     test::peWithGroups({{{1, {}}, {TestIcon{48, 48, 1, 32, marker(3, 48)}}}}));
+    struct Case {
+        const char* path;
+        int pixels;
+        std::string shown;
+    };
+    for (const Case& c : {Case{"C:\\p\\sizes.ico", 48, mark(4, 48)},
+                          Case{"C:\\p\\sizes.ico", 72, mark(7, 256)},
+                          Case{"C:\\p\\sizes.ico", 60, mark(7, 256)},  // the 64 has 24 bits
+                          Case{"C:\\apps\\big.exe", 48, mark(2, 48)},
+                          Case{"C:\\apps\\big.exe", 96, mark(7, 256)},
+                          Case{"C:\\apps\\small.exe", 72, mark(3, 48)},  // no larger image
+                          Case{"C:\\p\\missing.txt", 72, "document"}}) {
+        EXPECT_EQ(whatIs(resolver.resolve(c.path, c.pixels)), c.shown) << c.path << " " << c.pixels;
+    }
+}
+
 TEST_F(Resolver, ExecutablesGiveTheirFirstGroupOrTheProgramIcon) {
     platform.addFile("C:\\apps\\tool.exe", program());
     EXPECT_EQ(whatIs(resolver.resolve("C:\\apps\\tool.exe")), mark(1));  // the 32/32 image
