@@ -5,6 +5,7 @@
 //   tavo-e2e-helper message TITLE MSG W L  posts a message (numbers in decimal) to the window
 //   tavo-e2e-helper shortcut LNK TARGET    writes a shell link to TARGET
 //   tavo-e2e-helper target LNK             prints the shell link's target
+//   tavo-e2e-helper dpi                    prints the screen's dots per inch
 // Exit code 0 on success, 2 when there is no such window or file, 1 on a usage error.
 #include <windows.h>
 #include <shlobj.h>
@@ -41,6 +42,14 @@ int postMessage(HWND window, wchar_t** rest) {
   const WPARAM w = std::wcstoull(rest[1], nullptr, 10);
   const LPARAM l = static_cast<LPARAM>(std::wcstoll(rest[2], nullptr, 10));
   return PostMessageW(window, message, w, l) ? 0 : 2;
+}
+
+int printScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  if (screen == nullptr) return 2;
+  std::printf("%d\n", GetDeviceCaps(screen, LOGPIXELSY));
+  ReleaseDC(nullptr, screen);
+  return 0;
 }
 
 IShellLinkW* newLink() {
@@ -97,6 +106,7 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 6 && command == L"message") return withWindow(argv[2], postMessage, argv + 3);
   if (argc == 4 && command == L"shortcut") return writeShortcut(argv[2], argv[3]);
   if (argc == 3 && command == L"target") return printTarget(argv[2]);
-  std::fputs("usage: tavo-e2e-helper close|rect|state|message|shortcut|target ...\n", stderr);
+  if (argc == 2 && command == L"dpi") return printScreenDpi();
+  std::fputs("usage: tavo-e2e-helper close|rect|state|message|shortcut|target|dpi ...\n", stderr);
   return 1;
 }

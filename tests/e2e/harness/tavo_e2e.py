@@ -40,6 +40,9 @@ def wine_env():
     if os.environ.get("TAVO_WINEPREFIX"):
         env["WINEPREFIX"] = os.environ["TAVO_WINEPREFIX"]
     env.setdefault("WINEPREFIX", str(REPO / "build" / "wineprefix"))
+    # A screen of another dpi has a prefix of its own beside that one.
+    if os.environ.get("TAVO_WINE_DPI"):
+        env["WINEPREFIX"] += "-dpi" + os.environ["TAVO_WINE_DPI"]
     env.setdefault("WINEDEBUG", "-all")
     env.setdefault("WINEDLLOVERRIDES", "mscoree,mshtml=")
     env["WINEARCH"] = "win64"
