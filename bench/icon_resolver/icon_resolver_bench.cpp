@@ -7,11 +7,13 @@
 // association answers are kept for that pass only. The sides take turns for three rounds and each
 // file keeps its best round, so that a machine busy with other work in one round does not
 // decide a ratio. Prints a table, the per-icon means and the ratios, which picture each side
-// gives, and where our time goes, step by step.
+// gives, and where our time goes, step by step. Two more sides show ours on screens of 150% and
+// 200%: the picture chosen for 72 and 96 pixels and scaled to that side by GDI+.
 // Run it in a prefix made by scripts/wine-prefix.sh, whose file associations send executables
 // through their class's "%1" as on Windows:
 //   scripts/wine-run.sh build/win/bench/icon_resolver/tavo-icon-bench.exe
 #include <windows.h>
+#include <gdiplus.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "bench_corpus.h"
 #include "icons/icon_load.h"
 #include "icons/icon_resolver.h"
+#include "icons/win32/icon_picture_scaling.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/icon_platform.h"
 #include "platform/win32/wide_text.h"
@@ -41,6 +44,8 @@ namespace {
 constexpr int kPasses = 5;
 constexpr int kRounds = 3;
 const char* const kSides[] = {"ours", "shell", "private48", "read"};
+// Ours for screens above 96 dpi: "ours" and the picture's side.
+const char* const kSizedSides[] = {"ours72", "ours96"};
 
 // One side: it starts a pass over the corpus, then gives each file's picture as text.
 using Lookup = std::function<std::string(const std::string& path)>;
@@ -85,7 +90,18 @@ std::string describeImage(const IconImage& icon) {
   return std::to_string(width) + "px/" + std::to_string(header.u16(12));
 }
 
+// The side a sized side of ours asks for; 0 for every other side.
+int sizedPixels(const std::string& name) {
+  return name.size() > 4 && name.starts_with("ours") ? std::stoi(name.substr(4)) : 0;
+}
+
 Lookup lookupNamed(const std::string& name, const IconResolverServices& services) {
+  if (const int pixels = sizedPixels(name)) {
+    auto load = std::make_shared<IconLoad>(services);
+    return [load, pixels](const std::string& path) {
+      return describeImage(iconPictureForSize(load->resolve(path, pixels), pixels));
+    };
+  }
   if (name == "ours") {
     auto load = std::make_shared<IconLoad>(services);
     return [load](const std::string& path) { return describeImage(load->resolve(path)); };
@@ -114,6 +130,13 @@ Lookup lookupNamed(const std::string& name, const IconResolverServices& services
 
 int runSide(const std::string& name, const std::string& corpusFolder, const std::string& out) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  // GDI+ only for the sides that scale, as the launcher has it started before any lookup.
+  ULONG_PTR gdiplus = 0;
+  Gdiplus::GdiplusStartupInput gdiplusInput;
+  if (sizedPixels(name) != 0 &&
+      Gdiplus::GdiplusStartup(&gdiplus, &gdiplusInput, nullptr) != Gdiplus::Ok) {
+    return 1;
+  }
   Win32IconPlatform platform;
   const IconResolverServices services = platform.services([] {});
   std::ofstream results(out);
@@ -264,6 +287,25 @@ void printTable(const std::vector<SideResults>& sides) {
   std::printf("ours gives a 48 px 32-bit image for %d of %zu files\n", ours48x32, sides[0].size());
 }
 
+// Ours at each sized side against ours at 48 pixels.
+void printSized(const SideResults& ours, const std::vector<SideResults>& sized) {
+  double ours48 = 0;
+  for (const auto& [file, result] : ours) ours48 += result.ms;
+  for (std::size_t s = 0; s < sized.size(); ++s) {
+    const int pixels = sizedPixels(kSizedSides[s]);
+    const std::string exact = std::to_string(pixels) + "px/32";
+    double total = 0;
+    int exactPictures = 0;
+    for (const auto& [file, result] : sized[s]) {
+      total += result.ms;
+      exactPictures += result.picture == exact;
+    }
+    const double n = static_cast<double>(std::max<std::size_t>(1, sized[s].size()));
+    std::printf("ours at %d px: mean %.3f ms per icon, %.2fx ours at 48; %d of %zu pictures %s\n",
+                pixels, total / n, total / ours48, exactPictures, sized[s].size(), exact.c_str());
+  }
+}
+
 void printSplit(const std::vector<SplitLine>& lines) {
   std::printf("\nours, split per step (ms per icon, calls per icon; the round of least whole):\n");
   for (const SplitLine& line : lines) {
@@ -281,10 +323,14 @@ int runAll() {
   std::size_t count = prepareCorpus(folder);
   std::printf("corpus: %zu files with icon groups, copied to %s\n\n", count, folder.c_str());
   std::vector<SideResults> sides(std::size(kSides));
+  std::vector<SideResults> sized(std::size(kSizedSides));
   std::vector<SplitLine> split;
   for (int round = 0; round < kRounds; ++round) {
     for (std::size_t s = 0; s < sides.size(); ++s) {
       keepBest(sides[s], sideResults(kSides[s], folder));
+    }
+    for (std::size_t s = 0; s < sized.size(); ++s) {
+      keepBest(sized[s], sideResults(kSizedSides[s], folder));
     }
     std::vector<SplitLine> lines = splitResults(folder);
     if (!lines.empty() && (split.empty() || lines.back().ms < split.back().ms)) split = lines;
@@ -292,6 +338,7 @@ int runAll() {
   removeCorpus(folder);
   if (sides[0].empty()) return 1;
   printTable(sides);
+  printSized(sides[0], sized);
   printSplit(split);
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "icons/icon_load.h"
 #include "icons/icon_resolver.h"
+#include "icons/win32/icon_picture_scaling.h"
 #include "platform/win32/icon_platform.h"
 
 namespace tavo {
@@ -24,6 +25,8 @@ void processPendingMessages() {
   }
 }
 
+int sideOf(const IconPictureSize& size) { return size ? size() : kGridIconPixels; }
+
 struct ResolverWithServices {
   Win32IconPlatform platform;
   IconResolver resolver{platform.services(processPendingMessages)};
@@ -31,17 +34,22 @@ struct ResolverWithServices {
 
 }  // namespace
 
-IconLookup makeIconLookup() {
+IconLookup makeIconLookup(IconPictureSize size) {
   auto shared = std::make_shared<ResolverWithServices>();
-  return [shared](std::string_view target) { return shared->resolver.resolve(target); };
+  return [shared, size](std::string_view target) {
+    const int pixels = sideOf(size);
+    return iconPictureForSize(shared->resolver.resolve(target, pixels), pixels);
+  };
 }
 
-IconLoads makeIconLoads() {
+IconLoads makeIconLoads(IconPictureSize size) {
   auto platform = std::make_shared<Win32IconPlatform>();
-  return [platform] {
+  return [platform, size] {
     auto load = std::make_shared<IconLoad>(platform->services(processPendingMessages));
-    return IconLookup(
-        [platform, load](std::string_view target) { return load->resolve(target); });
+    return IconLookup([platform, load, size](std::string_view target) {
+      const int pixels = sideOf(size);
+      return iconPictureForSize(load->resolve(target, pixels), pixels);
+    });
   };
 }
 
