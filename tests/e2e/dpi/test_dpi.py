@@ -73,6 +73,15 @@ def edge_sharpness(rows):
     return sum(steepest) / len(steepest) / max(contrast, 1)
 
 
+def menu_rows(png, x, y, height):
+    """Which rows of a column of the screen, from (x, y) down, show a menu's pale grey face
+    (unlike the blue picture behind it)."""
+    out = subprocess.run(["convert", str(png), "-crop", f"1x{height}+{x}+{y}", "+repage",
+                         "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+    pixels = [out[i:i + 3] for i in range(0, len(out), 3)]
+    return [row for row, (r, g, b) in enumerate(pixels) if min(r, g, b) > 200 and abs(r - b) < 25]
+
+
 def box_difference(rows_a, rows_b):
     """Mean absolute difference of two equally sized grey boxes."""
     diffs = [abs(a - b) for ra, rb in zip(rows_a, rows_b) for a, b in zip(ra, rb)]
@@ -116,7 +125,7 @@ class ScaledScreenTest(e2e.LauncherTestCase):
         # Edit mode from the item menu's fifth line, opened at the pointer on the first cell.
         pointer = scale(e2e.cell_centre(1), dpi)
         app.click(*pointer, button=3)
-        app.screenshot("item-menu")
+        self.check_menu_drawn_at(app, pointer, dpi)
         app.click(*menu_line(pointer, EDIT_MODE_LINE, dpi))
         self.check_delete_mark(app, dpi)
         before = sorted(p.name for p in common.iterdir())
@@ -140,6 +149,20 @@ class ScaledScreenTest(e2e.LauncherTestCase):
         self.assertTrue(e2e.wait_for(lambda: not (set(e2e.window_names()) & opened)))
         self.assertEqual(app.close(), 0)
         return shot, (x, y)
+
+    def check_menu_drawn_at(self, app, pointer, dpi):
+        """The item menu is drawn from the pointer down, its five lines and margins scaled."""
+        ox, oy = app.origin()
+        height = round((8 + 5 * 22 + 8) * dpi / 96)
+        above = 5
+
+        def face():
+            rows = menu_rows(app.screenshot("item-menu"), ox + pointer[0] + round(60 * dpi / 96),
+                             oy + pointer[1] - above, height + 40)
+            return rows and (rows[0] - above, rows[-1] + 1 - above)
+        top, bottom = e2e.wait_for(face, timeout=10) or (None, None)
+        self.assertEqual(top, 0, "the menu's top is not at the pointer")
+        self.assertLessEqual(abs(bottom - height), 2, f"the menu is {bottom}, not {height}, high")
 
     def check_delete_mark(self, app, dpi):
         """The pointed cell shows its delete mark in its top-right corner, scaled: there the cell
