@@ -8,12 +8,11 @@
 // file keeps its best round, so that a machine busy with other work in one round does not
 // decide a ratio. Prints a table, the per-icon means and the ratios, which picture each side
 // gives, and where our time goes, step by step. Two more sides show ours on screens of 150% and
-// 200%: the picture chosen for 72 and 96 pixels and scaled to that side by GDI+.
+// 200%: the picture chosen for 72 and 96 pixels and resampled to that side.
 // Run it in a prefix made by scripts/wine-prefix.sh, whose file associations send executables
 // through their class's "%1" as on Windows:
 //   scripts/wine-run.sh build/win/bench/icon_resolver/tavo-icon-bench.exe
 #include <windows.h>
-#include <gdiplus.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -130,13 +129,6 @@ Lookup lookupNamed(const std::string& name, const IconResolverServices& services
 
 int runSide(const std::string& name, const std::string& corpusFolder, const std::string& out) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  // GDI+ only for the sides that scale, as the launcher has it started before any lookup.
-  ULONG_PTR gdiplus = 0;
-  Gdiplus::GdiplusStartupInput gdiplusInput;
-  if (sizedPixels(name) != 0 &&
-      Gdiplus::GdiplusStartup(&gdiplus, &gdiplusInput, nullptr) != Gdiplus::Ok) {
-    return 1;
-  }
   Win32IconPlatform platform;
   const IconResolverServices services = platform.services([] {});
   std::ofstream results(out);

@@ -37,8 +37,8 @@ void appendBitmapHeader(Bytes& out, int side, std::uint32_t colourBytes) {
 }  // namespace
 
 IconImage pixelIconFile(const IconPixels& pixels) {
-    const int side = pixels.side;
-    if (side < 1 || side > 256) return {};
+    const int side = pixels.width;
+    if (pixels.height != side || side < 1 || side > 256) return {};
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(side);
     if (pixels.bgra.size() != rowBytes * side) return {};
     const std::size_t maskRowBytes = (static_cast<std::size_t>(side) + 31) / 32 * 4;

@@ -2,8 +2,9 @@
 // file, the library an association names, shell32.dll (and the .mun files that stand in for
 // them when they carry no icon group) and the icon file split directly; a few of them choose
 // the path's extension, the association's value and the folder's desktop.ini and give the
-// index text. Besides faults and hangs, it stops on an icon that is malformed, or
-// larger than the input can account for, and on any file written.
+// index text; the image chosen for a larger screen is resampled. Besides faults and hangs, it
+// stops on an icon that is malformed, or larger than the input can account for, on a resampled
+// picture not of the asked side, and on any file written.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@
 #include "generated/builtin_pictures.h"
 #include "icons/icon_choice.h"
 #include "icons/icon_resolver.h"
+#include "icons/sized_icon_picture.h"
 #include "memory_platform.h"
 
 namespace {
@@ -88,8 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (resolver.splitIcon(shareBytes(input)) > 0) {
         const IconEntry& chosen =
-            resolver.entries()[chooseIconEntry(resolver.entries(), [] {}) - 1];
+            resolver.entries()[chooseIconEntry(resolver.entries(), kGridIconPixels, [] {}) - 1];
         check(chosen.bytes(), size, platform);
+        // The picture for a screen above 96 dpi: the chosen image read and resampled by the
+        // launcher itself, or left as it is.
+        const int pixels = 49 + second;
+        const IconEntry& larger =
+            resolver.entries()[chooseIconEntry(resolver.entries(), pixels, [] {}) - 1];
+        const IconImage icon = larger.bytes();
+        const IconImage sized = sizedIconPicture(icon, pixels, {});
+        if (sized != icon && !isBitmapIconOfSide(sized, iconPictureSide(pixels))) __builtin_trap();
     }
     return 0;
 }

@@ -14,7 +14,7 @@ ByteReader readerOf(const IconImage& icon) {
 
 // A 3 × 3 picture whose pixel (x, y) is B = x, G = y, R = 9, with the centre transparent.
 IconPixels threeByThree() {
-    IconPixels pixels{3, {}};
+    IconPixels pixels{3, 3, {}};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             std::uint8_t alpha = x == 1 && y == 1 ? 0 : 255;
@@ -59,14 +59,15 @@ TEST(PixelIconFile, IsASingle32BitBitmapWithRowsBottomUpAndTheMaskAfterThem) {
 }
 
 TEST(PixelIconFile, Sides256AndBeyond) {
-    IconPixels big{256, std::vector<std::uint8_t>(256 * 256 * 4, 0xFF)};
+    IconPixels big{256, 256, std::vector<std::uint8_t>(256 * 256 * 4, 0xFF)};
     IconImage icon = pixelIconFile(big);
     EXPECT_EQ(readerOf(icon).u8(6), 0);  // 256 is written as 0
     EXPECT_TRUE(isBitmapIconOfSide(icon, 256));
 
-    EXPECT_TRUE(pixelIconFile({0, {}}).empty());
-    EXPECT_TRUE(pixelIconFile({257, std::vector<std::uint8_t>(257 * 257 * 4)}).empty());
-    EXPECT_TRUE(pixelIconFile({4, std::vector<std::uint8_t>(4 * 4 * 4 - 1)}).empty());
+    EXPECT_TRUE(pixelIconFile({0, 0, {}}).empty());
+    EXPECT_TRUE(pixelIconFile({2, 1, std::vector<std::uint8_t>(2 * 1 * 4)}).empty());
+    EXPECT_TRUE(pixelIconFile({257, 257, std::vector<std::uint8_t>(257 * 257 * 4)}).empty());
+    EXPECT_TRUE(pixelIconFile({4, 4, std::vector<std::uint8_t>(4 * 4 * 4 - 1)}).empty());
 }
 
 TEST(PixelIconFile, PngAndShortIconsAreToldApart) {
