@@ -125,7 +125,7 @@ class ScaledScreenTest(e2e.LauncherTestCase):
         # Edit mode from the item menu's fifth line, opened at the pointer on the first cell.
         pointer = scale(e2e.cell_centre(1), dpi)
         app.click(*pointer, button=3)
-        self.check_menu_drawn_at(app, pointer, dpi)
+        self.check_menu_drawn_at(app, pointer, dpi, "item-menu")
         app.click(*menu_line(pointer, EDIT_MODE_LINE, dpi))
         self.check_delete_mark(app, dpi)
         before = sorted(p.name for p in common.iterdir())
@@ -138,6 +138,7 @@ class ScaledScreenTest(e2e.LauncherTestCase):
         # a click on its cell starts its program.
         spot = scale(EMPTY_SPOT, dpi)
         app.click(*spot, button=3)
+        self.check_menu_drawn_at(app, spot, dpi, "background-menu")
         app.click(*menu_line(spot, REFRESH_LINE, dpi))
         app.move(*scale(e2e.cell_centre(2), dpi))
         started = set(e2e.window_names())
@@ -150,14 +151,14 @@ class ScaledScreenTest(e2e.LauncherTestCase):
         self.assertEqual(app.close(), 0)
         return shot, (x, y)
 
-    def check_menu_drawn_at(self, app, pointer, dpi):
-        """The item menu is drawn from the pointer down, its five lines and margins scaled."""
+    def check_menu_drawn_at(self, app, pointer, dpi, label):
+        """The menu is drawn from the pointer down, its five lines and margins scaled."""
         ox, oy = app.origin()
         height = round((8 + 5 * 22 + 8) * dpi / 96)
         above = 5
 
         def face():
-            rows = menu_rows(app.screenshot("item-menu"), ox + pointer[0] + round(60 * dpi / 96),
+            rows = menu_rows(app.screenshot(label), ox + pointer[0] + round(60 * dpi / 96),
                              oy + pointer[1] - above, height + 40)
             return rows and (rows[0] - above, rows[-1] + 1 - above)
         top, bottom = e2e.wait_for(face, timeout=10) or (None, None)
