@@ -2,7 +2,8 @@
 // reader and conversions the launcher uses.
 //   tavo-res list FILE
 //   tavo-res extract FILE TYPE-INDEX ENTRY-INDEX OUT
-//   tavo-res resolve PATH OUT   (Windows build: the icon the launcher shows for PATH)
+//   tavo-res resolve PATH OUT [PIXELS]   (Windows build: the icon the launcher shows for PATH,
+//                                         at 48 pixels or the side given)
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -34,7 +35,7 @@ int usage() {
     std::fputs("usage: tavo-res list FILE\n"
                "       tavo-res extract FILE TYPE-INDEX ENTRY-INDEX OUT\n"
 #ifdef _WIN32
-               "       tavo-res resolve PATH OUT\n"
+               "       tavo-res resolve PATH OUT [PIXELS]\n"
 #endif
                "Positions are 1-based, as `list` shows them.\n",
                stderr);

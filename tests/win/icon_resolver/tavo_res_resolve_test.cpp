@@ -1,9 +1,11 @@
-// tavo-res resolve writes the icon the launcher shows, for any path the command line carries.
+// tavo-res resolve writes the icon the launcher shows, for any path the command line carries, at
+// 48 pixels or the side asked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "icons/icon_resolver.h"
+#include "icons/win32/icon_picture_scaling.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/icon_platform.h"
 #include "platform/win32/wide_text.h"
@@ -51,6 +53,22 @@ TEST(TavoResResolve, WritesTheResolvedIconOfAPathBeyondTheCodePage) {
   EXPECT_EQ(expected.size(), 9662u);  // the 48 x 48 image of 32 bits with its mask
   written = {};
 
+  // At a side of its own: the picture the launcher gives a screen of 150%.
+  ASSERT_EQ(run(L"\"" + toolPath() + L"\" resolve \"" + toWide(program) + L"\" \"" + toWide(out) +
+                L"\" 72"),
+            0u);
+  written = platform.files.readHead(out, 1 << 20);
+  const IconImage sized(written.bytes.begin(), written.bytes.end());
+  written = {};
+  EXPECT_TRUE(isBitmapIconOfSide(sized, 72));
+  EXPECT_EQ(sized, iconPictureForSize(resolver.resolve(program, 72), 72));
+
+  for (const wchar_t* side : {L" 0", L" 7x", L" 72 1", L" 99999"}) {
+    EXPECT_EQ(run(L"\"" + toolPath() + L"\" resolve \"" + toWide(program) + L"\" \"" +
+                  toWide(out) + L"\"" + side),
+              2u)
+        << side;
+  }
   EXPECT_EQ(run(L"\"" + toolPath() + L"\" resolve \"" + toWide(program) + L"\""), 2u);
   EXPECT_EQ(run(L"\"" + toolPath() + L"\" resolve \"" + toWide(program) + L"\" \"" +
                 toWide(folder / "no\\such\\out.ico") + L"\""),
