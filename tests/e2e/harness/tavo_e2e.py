@@ -50,6 +50,24 @@ def wine_env():
     return env
 
 
+def run_wine(program, *args, timeout=180):
+    """Runs a Windows program to its end; its output comes back as text, as subprocess.run's.
+
+    The output goes through temporary files, not pipes. The first program of a Wine session
+    starts the wineserver and the session's services (services.exe, explorer.exe, winedevice),
+    and they keep its standard error open until the session ends: read through a pipe, a
+    helper that happened to start the session while the program under test was starting beside
+    it would be waited for as long as that program runs."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        done = subprocess.run(["wine", str(program), *args], env=wine_env(), stdout=out,
+                              stderr=err, timeout=timeout)
+        out.seek(0)
+        err.seek(0)
+        return subprocess.CompletedProcess(done.args, done.returncode,
+                                           out.read().decode("utf-8", "replace"),
+                                           err.read().decode("utf-8", "replace"))
+
+
 def windows_path(path):
     """The Z: drive path Wine gives a Linux path."""
     return "Z:" + str(pathlib.Path(path).resolve()).replace("/", "\\")
@@ -76,8 +94,8 @@ class Launcher:
 
     # -- running ----------------------------------------------------------------------------
     def start(self, timeout=180):
-        # Wine's server and services come up with the first program; two programs starting
-        # together on a cold server can wait on each other for minutes, so one goes first.
+        # A first program alone brings Wine's session up (a new prefix's set-up too) before the
+        # program under test starts; see run_wine for why helpers write to files, not pipes.
         self.helper_run("state", "no such window")
         self.process = subprocess.Popen(["wine", str(self.run_dir / "tavo.exe")],
                                         cwd=self.run_dir, env=wine_env(),
@@ -94,8 +112,7 @@ class Launcher:
         raise AssertionError("the main window did not appear")
 
     def helper_run(self, *args):
-        return subprocess.run(["wine", str(self.helper), *args], env=wine_env(),
-                              capture_output=True, text=True, timeout=180)
+        return run_wine(self.helper, *args)
 
     def client_rect(self):
         r = self.helper_run("rect", TITLE)

@@ -20,8 +20,8 @@ class GalleryTest(unittest.TestCase):
         self.shots = pathlib.Path(os.environ["TAVO_SHOTS"])
         self.shots.mkdir(parents=True, exist_ok=True)
         self.helper_exe = os.environ["TAVO_E2E_HELPER"]
-        # Wine's server and services come up with the first program; two programs starting
-        # together on a cold server can wait on each other for minutes, so one goes first.
+        # A first program alone brings Wine's session up (a new prefix's set-up too) before the
+        # program under test starts; see run_wine for why helpers write to files, not pipes.
         self.helper("state", "no such window")
         self.process = subprocess.Popen(
             ["wine", os.environ["TAVO_UI_GALLERY"], "--point", str(POINTED)],
@@ -34,8 +34,7 @@ class GalleryTest(unittest.TestCase):
             self.process.wait()
 
     def helper(self, *args):
-        return subprocess.run(["wine", self.helper_exe, *args], env=e2e.wine_env(),
-                              capture_output=True, text=True, timeout=180)
+        return e2e.run_wine(self.helper_exe, *args)
 
     def wait_for_window(self, timeout=60):
         deadline = time.time() + timeout
