@@ -82,6 +82,22 @@ def menu_rows(png, x, y, height):
     return [row for row, (r, g, b) in enumerate(pixels) if min(r, g, b) > 200 and abs(r - b) < 25]
 
 
+def repeated_lines(png, box):
+    """The share of neighbouring rows and columns of a box of a screenshot that repeat each other
+    (within 4 levels of each colour): a picture enlarged pixel by pixel repeats a third of its
+    lines at 1.5 times and half of them at twice its size; one drawn at its size hardly any."""
+    x, y, w, h = box
+    out = subprocess.run(["convert", str(png), "-crop", f"{w}x{h}+{x}+{y}", "+repage",
+                          "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+    rows = [out[r * w * 3:(r + 1) * w * 3] for r in range(h)]
+    columns = [bytes(row[c * 3 + k] for row in rows for k in range(3)) for c in range(w)]
+
+    def repeats(lines):
+        return sum(all(abs(a - b) <= 4 for a, b in zip(one, next_one))
+                   for one, next_one in zip(lines, lines[1:]))
+    return (repeats(rows) + repeats(columns)) / (len(rows) + len(columns) - 2)
+
+
 def box_difference(rows_a, rows_b):
     """Mean absolute difference of two equally sized grey boxes."""
     diffs = [abs(a - b) for ra, rb in zip(rows_a, rows_b) for a, b in zip(ra, rb)]
@@ -109,6 +125,7 @@ class ScaledScreenTest(e2e.LauncherTestCase):
                     text_96 = (shot, tuple(a + b for a, b in zip(origin + (0, 0), CATEGORY_TEXT)))
                 elif text_96 is not None:
                     self.check_sharp_text(dpi, shot, origin, *text_96)
+                    self.check_caption_icon(shot, origin, dpi)
 
     def check_screen(self, dpi, size):
         app = self.launcher(f"dpi{dpi}")
@@ -192,6 +209,12 @@ class ScaledScreenTest(e2e.LauncherTestCase):
               f"stretched from 96 {blurred:.2f}")
         self.assertLess(blurred, 0.8 * reference, "the rig cannot tell a stretched picture")
         self.assertGreater(native, 0.8 * reference, "the text looks stretched, not drawn")
+
+    def check_caption_icon(self, shot, origin, dpi):
+        """The caption's icon is drawn from an image of its scaled size, not the 16-pixel one
+        enlarged."""
+        box = tuple(a + b for a, b in zip(origin + (0, 0), scale((11, 11, 16, 16), dpi)))
+        self.assertLess(repeated_lines(shot, box), 0.2, "the caption icon is enlarged pixel by pixel")
 
 
 if __name__ == "__main__":
