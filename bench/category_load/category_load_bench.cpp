@@ -2,10 +2,12 @@
 // under Wine: the launcher's load (category store, icon grid on a layered 900 x 635 host, icon
 // resolver) against the floor any launcher meets for the same folder (list it, read each
 // shortcut through the shell-link service, read the first 5 MiB of each target) and against the
-// same load with the shell's icons (SHGetFileInfoW). Split per step: shortcut read, icon search,
-// grid append, screen (the window's repaints and layered updates); the heap the load adds
-// beyond the icons' decoded pixels; the longest a message to the window waited; and the delay
-// before a click on a category button is handled in the middle of the 5,000-entry load.
+// same load with the shell's icons (SHGetFileInfoW), and ours with the icon pictures of a screen
+// of 150% ("ours72": 72-pixel pictures, drawn at the grid's icon size). Split per step: shortcut
+// read, icon search, grid append, screen (the window's repaints and layered updates); the heap
+// the load adds beyond the icons' decoded pixels; the longest a message to the window waited;
+// and the delay before a click on a category button is handled in the middle of the
+// 5,000-entry load.
 // Each run is a process of its own; with ROUNDS > 1 each figure keeps its fastest round.
 //   scripts/wine-run.sh build/win/bench/category_load/tavo-load-bench.exe [ROUNDS [MAX-ENTRIES]]
 #include <windows.h>
@@ -34,7 +36,8 @@ struct SideName {
 const SideName kSides[] = {{LoadSide::Floor, "floor"},
                            {LoadSide::Ours, "ours"},
                            {LoadSide::Shell, "shell"},
-                           {LoadSide::OursClick, "click"}};
+                           {LoadSide::OursClick, "click"},
+                           {LoadSide::Ours150, "ours72"}};
 
 int runSide(const std::string& name, const std::string& runDirectory, int category,
             const std::string& out) {
@@ -117,7 +120,7 @@ int runAll(int rounds, int maxEntries) {
     LoadFigures floor;
     bestOf(rounds, "floor", runDirectory, k, floor);
     printRow("floor", floor, floor.totalMs);
-    for (const char* side : {"ours", "shell"}) {
+    for (const char* side : {"ours", "shell", "ours72"}) {
       LoadFigures f;
       if (bestOf(rounds, side, runDirectory, k, f)) printRow(side, f, floor.totalMs);
     }

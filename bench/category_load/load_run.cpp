@@ -270,7 +270,9 @@ LoadFigures launcherLoad(LoadSide side, const std::string& runDirectory, int cat
   std::int32_t current = 0;
   TimedFiles files(steps);
   TimedGrid entries(w.grid, steps, appended);
-  IconLookup resolve = side == LoadSide::Shell ? IconLookup(shellIconOf) : makeIconLookup();
+  IconLookup resolve = side == LoadSide::Shell     ? IconLookup(shellIconOf)
+                       : side == LoadSide::Ours150 ? makeIconLookup([] { return 72; })
+                                                   : makeIconLookup();
   CategoryStore store(runDirectory, current, files, entries, [&](std::string_view target) {
     steps.inIcon = true;
     double start = nowMs();

@@ -11,6 +11,7 @@ enum class LoadSide {
   Ours,      // the launcher's load: category store, icon grid on a layered host, icon resolver
   Shell,     // the same load with the shell's icons (SHGetFileInfoW) instead of the resolver
   OursClick, // the launcher's load, with a click on category button 1 halfway through
+  Ours150,   // the launcher's load with the icon pictures of a screen of 150% (72 pixels)
 };
 
 struct LoadFigures {
