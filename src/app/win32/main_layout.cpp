@@ -19,11 +19,8 @@ constexpr char TitleFontFamily[] = "禹卫硬笔常规体";
 constexpr int OpeningEffectGrow = 7, ClosingEffectZoomFade = 2;
 constexpr unsigned ExtraCaptionButtons = 32 | 64;
 
-int windowWidth(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return r.right - r.left;
-}
+// In layout pixels, whatever the screen's scale.
+int windowWidth(Launcher& l) { return l.mainHost.tree().clientSize().width; }
 
 void buildTopRow(Launcher& l, void* w) {
   l.searchBox().create(w, {18, 115, 750, 24}, {},
@@ -65,7 +62,7 @@ void buildCategoryButtons(Launcher& l, void* w) {
 }
 
 void buildStatusLabels(Launcher& l, void* w) {
-  l.timeLabel().create(w, {windowWidth(l.window) - 170, 608, 160, 20}, {}, ColourArgb(0, 210));
+  l.timeLabel().create(w, {windowWidth(l) - 170, 608, 160, 20}, {}, ColourArgb(0, 210));
   l.cpuLabel().create(w, {15, 606, 152, 20}, {}, ColourArgb(0, 210));
 }
 

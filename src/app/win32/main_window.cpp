@@ -18,6 +18,7 @@
 #include "status/weather_picture.h"
 #include "status/win32/local_clock.h"
 #include "status/win32/processor_times.h"
+#include "ui/win32/window_dpi.h"
 #include "app/win32/program_icon.h"
 
 namespace tavo {
@@ -48,11 +49,10 @@ void startWeather(Launcher& l) {
 }
 
 void placeWeatherPicture(Launcher& l, const WeatherPicture& picture) {
-  RECT r{};
-  GetWindowRect(l.window, &r);
+  const int width = l.mainHost.tree().clientSize().width;  // in layout pixels
   const PictureBytes bytes{reinterpret_cast<const std::uint8_t*>(picture.bytes.data()),
                            picture.bytes.size()};
-  l.weatherPicture.create(l.window, {(r.right - r.left) - 190, 12, 100, 100}, bytes);
+  l.weatherPicture.create(l.window, {width - 190, 12, 100, 100}, bytes);
 }
 
 void weatherArrived(Launcher& l, std::unique_ptr<WeatherPicture> picture) {
@@ -188,10 +188,13 @@ HWND createMainWindow(HINSTANCE instance, Launcher& launcher) {
   cls.hIconSm = programIcon(16);
   cls.lpszClassName = MainWindowClass;
   if (!RegisterClassExW(&cls) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
+  // The layout's pixels are 96-dpi pixels: the window is made at the desktop's scale.
+  const DisplayScale scale = win32::scaleForNewWindow(nullptr);
+  const Point at = scale.toDevice(Point{WindowX, WindowY});
+  const Size size = scale.toDevice(Size{WindowWidth, WindowHeight});
   return CreateWindowExW(0, MainWindowClass, toWide(MainWindowText).c_str(),
-                         WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, WindowX,
-                         WindowY, WindowWidth, WindowHeight, nullptr, nullptr, instance,
-                         &launcher);
+                         WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, at.x, at.y,
+                         size.width, size.height, nullptr, nullptr, instance, &launcher);
 }
 
 }  // namespace tavo

@@ -115,12 +115,14 @@ Size measureTextWith(std::u16string_view text, const FontSpec& font) {
   return {static_cast<int>(std::ceil(bounds.Width)), static_cast<int>(std::ceil(bounds.Height))};
 }
 
-GdiplusCanvas::GdiplusCanvas(Graphics& graphics) : graphics_(graphics) {
+GdiplusCanvas::GdiplusCanvas(Graphics& graphics, DisplayScale scale)
+    : graphics_(graphics), scale_(scale) {
   graphics_.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
   graphics_.SetCompositingMode(CompositingModeSourceOver);
   graphics_.SetCompositingQuality(CompositingQualityHighSpeed);
   graphics_.SetInterpolationMode(InterpolationModeBilinear);
   graphics_.SetPixelOffsetMode(PixelOffsetModeHalf);
+  if (!scale_.identity()) graphics_.ScaleTransform(scale_.factor(), scale_.factor());
 }
 
 Color GdiplusCanvas::colour(std::uint32_t argb) const {
@@ -129,7 +131,21 @@ Color GdiplusCanvas::colour(std::uint32_t argb) const {
                static_cast<BYTE>(argb));
 }
 
-void GdiplusCanvas::setClip(Rect clip) { graphics_.SetClip(Gdiplus::Rect(clip.x, clip.y, clip.width, clip.height)); }
+void GdiplusCanvas::setDeviceClip(Rect clip) {
+  DevicePixels device(graphics_);
+  graphics_.SetClip(Gdiplus::Rect(clip.x, clip.y, clip.width, clip.height));
+}
+
+void GdiplusCanvas::limitTo(Rect device) {
+  limit_ = device;
+  setDeviceClip(device);
+}
+
+// The clip holds every surface pixel the rectangle touches, within the limit.
+void GdiplusCanvas::setClip(Rect clip) {
+  Rect device = scale_.coverOnDevice(clip);
+  setDeviceClip(limit_ ? intersection(device, *limit_) : device);
+}
 
 void GdiplusCanvas::clipRoundRect(Rect r, int radius) {
   GraphicsPath path;
@@ -140,7 +156,9 @@ void GdiplusCanvas::clipRoundRect(Rect r, int radius) {
 void GdiplusCanvas::fillRect(Rect r, std::uint32_t argb) {
   if (r.empty()) return;
   SolidBrush brush(colour(argb));
-  graphics_.FillRectangle(&brush, r.x, r.y, r.width, r.height);
+  Rect d = scale_.toDevice(r);
+  DevicePixels device(graphics_);
+  graphics_.FillRectangle(&brush, d.x, d.y, d.width, d.height);
 }
 
 void GdiplusCanvas::fillRoundRect(Rect r, int radius, std::uint32_t argb) {
@@ -155,11 +173,19 @@ void GdiplusCanvas::fillRoundRect(Rect r, int radius, std::uint32_t argb) {
 
 void GdiplusCanvas::strokeRect(Rect r, std::uint32_t argb, LineKind kind) {
   if (r.empty()) return;
-  Pen pen(colour(argb), 1);
+  // A line of whole surface pixels, one layout pixel thick rounded down.
+  const Rect d = scale_.toDevice(r);
+  const int width = std::max(1, scale_.dpi / BaseDpi);
+  if (d.empty()) return;
+  Pen pen(colour(argb), REAL(width));
   if (kind == LineKind::Dashed) pen.SetDashStyle(DashStyleDash);
-  // With half-pixel offsets a one-pixel line drawn at x + 0.5 covers exactly column x.
+  // With half-pixel offsets a line of width w drawn at x + w / 2 covers exactly the columns x to
+  // x + w - 1.
+  const REAL half = REAL(width) / 2;
+  DevicePixels device(graphics_);
   graphics_.SetPixelOffsetMode(PixelOffsetModeNone);
-  graphics_.DrawRectangle(&pen, REAL(r.x) + 0.5f, REAL(r.y) + 0.5f, REAL(r.width - 1), REAL(r.height - 1));
+  graphics_.DrawRectangle(&pen, REAL(d.x) + half, REAL(d.y) + half, REAL(d.width - width),
+                          REAL(d.height - width));
   graphics_.SetPixelOffsetMode(PixelOffsetModeHalf);
 }
 
@@ -196,10 +222,14 @@ void GdiplusCanvas::drawBitmap(Bitmap& bitmap, Rect dest, Gdiplus::Rect source) 
 void GdiplusCanvas::drawPicture(const Picture& picture, Rect dest, int frame) {
   if (dest.empty()) return;
   const auto& gdiplus = static_cast<const GdiplusPicture&>(picture);
-  // Scaled once and cached: repeated draws at one size are straight copies.
-  Bitmap* bitmap = gdiplus.scaled(frame, {dest.width, dest.height});
+  // Scaled once, to the surface pixels it covers, and cached: repeated draws at one size are
+  // straight copies.
+  const Rect d = scale_.toDevice(dest);
+  if (d.empty()) return;
+  Bitmap* bitmap = gdiplus.scaled(frame, {d.width, d.height});
   if (!bitmap) return;
-  drawBitmap(*bitmap, dest, Gdiplus::Rect(0, 0, dest.width, dest.height));
+  DevicePixels device(graphics_);
+  drawBitmap(*bitmap, d, Gdiplus::Rect(0, 0, d.width, d.height));
 }
 
 void GdiplusCanvas::drawPictureCell(const Picture& picture, int cell, int cells, Rect dest) {
@@ -207,7 +237,10 @@ void GdiplusCanvas::drawPictureCell(const Picture& picture, int cell, int cells,
   Bitmap* bitmap = gdiplus.frame(0);
   if (!bitmap || cells <= 0 || cell < 0 || cell >= cells || dest.empty()) return;
   int cellWidth = picture.size().width / cells;
-  drawBitmap(*bitmap, dest, Gdiplus::Rect(cell * cellWidth, 0, cellWidth, picture.size().height));
+  const Rect d = scale_.toDevice(dest);
+  if (d.empty()) return;
+  DevicePixels device(graphics_);
+  drawBitmap(*bitmap, d, Gdiplus::Rect(cell * cellWidth, 0, cellWidth, picture.size().height));
 }
 
 void GdiplusCanvas::drawText(std::u16string_view text, Rect box, const FontSpec& font,

@@ -3,13 +3,24 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <optional>
+
 #include "ui/canvas.h"
+#include "ui/display_scale.h"
 
 namespace tavo::win32 {
 
+// Elements draw in 96-dpi pixels; at another scale the canvas sets a scaling world transform on
+// the graphics, so that outlines, text and rounded shapes are drawn at the surface's own
+// resolution, and places rectangles, pictures and clips on whole surface pixels itself.
 class GdiplusCanvas : public Canvas {
  public:
-  explicit GdiplusCanvas(Gdiplus::Graphics& graphics);
+  explicit GdiplusCanvas(Gdiplus::Graphics& graphics, DisplayScale scale = {});
+
+  DisplayScale scale() const { return scale_; }
+  // Nothing is drawn outside this rectangle of surface pixels from now on, whatever the clips
+  // set later; the clip is set to it.
+  void limitTo(Rect device);
 
   void setOpacity(int alpha) override { opacity_ = alpha; }
   void setClip(Rect clip) override;
@@ -27,8 +38,28 @@ class GdiplusCanvas : public Canvas {
   Gdiplus::Color colour(std::uint32_t argb) const;
   void drawBitmap(Gdiplus::Bitmap& bitmap, Rect dest, Gdiplus::Rect source);
 
+  void setDeviceClip(Rect device);
+
   Gdiplus::Graphics& graphics_;
+  DisplayScale scale_;
+  std::optional<Rect> limit_;
   int opacity_ = 255;
+};
+
+// While it lives, the graphics draws in surface pixels: its world transform is put aside.
+class DevicePixels {
+ public:
+  explicit DevicePixels(Gdiplus::Graphics& graphics) : graphics_(graphics) {
+    graphics_.GetTransform(&saved_);
+    graphics_.ResetTransform();
+  }
+  ~DevicePixels() { graphics_.SetTransform(&saved_); }
+  DevicePixels(const DevicePixels&) = delete;
+  DevicePixels& operator=(const DevicePixels&) = delete;
+
+ private:
+  Gdiplus::Graphics& graphics_;
+  Gdiplus::Matrix saved_;
 };
 
 // The format text is drawn and measured with, so that measuring matches drawing.

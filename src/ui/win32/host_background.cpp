@@ -15,31 +15,32 @@ using namespace Gdiplus;
 
 namespace {
 
-// The window's small icon as a premultiplied 16 x 16 bitmap; null when it has none.
-std::unique_ptr<Bitmap> smallIconOf(HWND window) {
+// The window's small icon as a premultiplied bitmap of side x side; null when it has none.
+std::unique_ptr<Bitmap> smallIconOf(HWND window, int side) {
   auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
   if (!icon) icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
   if (!icon) return nullptr;
   ScreenDc screen;
   UniqueDc dc(CreateCompatibleDC(screen.get()));
   BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 16, -16, 1, 32, BI_RGB};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), side, -side, 1, 32, BI_RGB};
   void* bits = nullptr;
   UniqueBitmap dib(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!dc || !dib || !bits) return nullptr;
   {
     SelectedObject selected(dc.get(), dib.get());
-    DrawIconEx(dc.get(), 0, 0, icon, 16, 16, 0, nullptr, DI_NORMAL);
+    DrawIconEx(dc.get(), 0, 0, icon, side, side, 0, nullptr, DI_NORMAL);
     GdiFlush();
   }
   auto* pixels = static_cast<std::uint32_t*>(bits);
+  const int count = side * side;
   bool anyAlpha = false;
-  for (int i = 0; i < 256; ++i) anyAlpha = anyAlpha || (pixels[i] >> 24) != 0;
+  for (int i = 0; i < count; ++i) anyAlpha = anyAlpha || (pixels[i] >> 24) != 0;
   // An icon without an alpha channel drew opaque colours with alpha 0.
   if (!anyAlpha) {
-    for (int i = 0; i < 256; ++i) if (pixels[i]) pixels[i] |= 0xFF000000;
+    for (int i = 0; i < count; ++i) if (pixels[i]) pixels[i] |= 0xFF000000;
   }
-  Bitmap wrapped(16, 16, 64, PixelFormat32bppPARGB, static_cast<BYTE*>(bits));
+  Bitmap wrapped(side, side, side * 4, PixelFormat32bppPARGB, static_cast<BYTE*>(bits));
   return premultipliedCopy(wrapped);
 }
 
@@ -56,8 +57,9 @@ void renderHostBackground(HWND window, const BackgroundSpec& look, Size size, st
   Bitmap target(size.width, size.height, size.width * 4, PixelFormat32bppPARGB,
                 reinterpret_cast<BYTE*>(pixels));
   Graphics graphics(&target);
-  GdiplusCanvas canvas(graphics);
-  Rect whole{0, 0, size.width, size.height};
+  GdiplusCanvas canvas(graphics, look.scale);
+  const Size logical = look.scale.toLogical(size);
+  Rect whole{0, 0, logical.width, logical.height};
   canvas.setClip(whole);
   canvas.clipRoundRect(whole, look.cornerRadius);
   canvas.setOpacity(look.opacity);
@@ -68,8 +70,10 @@ void renderHostBackground(HWND window, const BackgroundSpec& look, Size size, st
   }
   canvas.setOpacity(255);
   if (look.captionStyle & CaptionIcon) {
-    if (auto icon = smallIconOf(window)) {
-      graphics.DrawImage(icon.get(), CaptionIconRect.x, CaptionIconRect.y);
+    const Rect place = look.scale.toDevice(CaptionIconRect);
+    if (auto icon = smallIconOf(window, place.width)) {
+      DevicePixels device(graphics);
+      graphics.DrawImage(icon.get(), place.x, place.y);
     }
   }
   if (look.captionStyle & CaptionTitle) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "ui/display_scale.h"
 #include "ui/geometry.h"
 #include "ui/win32/gdiplus_picture.h"
 
@@ -18,9 +19,11 @@ struct BackgroundSpec {
   int mode = 1;            // 1: stretched over the client area; else at its natural size
   int cornerRadius = 7;
   unsigned captionStyle = 0;
+  DisplayScale scale;      // of the window: the spec's lengths are in 96-dpi pixels
 };
 
-// Fills `pixels` (size.width * size.height premultiplied ARGB values) with the background.
+// Fills `pixels` (size.width * size.height premultiplied ARGB values, the window's own pixels)
+// with the background.
 void renderHostBackground(HWND window, const BackgroundSpec& look, Size size, std::uint32_t* pixels);
 
 // Blur behind the window where the system offers it (desktop composition of version 6).

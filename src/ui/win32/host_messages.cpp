@@ -12,9 +12,15 @@ namespace tavo {
 
 namespace {
 
-Point pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+// Sent to a per-monitor aware window that moved to a screen of another dpi.
+constexpr UINT DpiChangedMessage = 0x02E0;
 
 }  // namespace
+
+// The pointer's place in a message, from the screen's pixels into layout pixels.
+Point UiHost::logicalPoint(LPARAM lParam) const {
+  return scale_.toLogical(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+}
 
 LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
   HWND window = window_;
@@ -30,7 +36,7 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, window, 0};
         trackingLeave_ = TrackMouseEvent(&track) != FALSE;
       }
-      tree_->pointerMoved(pointOf(lParam));
+      tree_->pointerMoved(logicalPoint(lParam));
       return 0;  // and on to the window's own procedure
     case WM_MOUSELEAVE:
       trackingLeave_ = false;
@@ -40,7 +46,7 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
     case WM_LBUTTONDBLCLK: {
       if (!(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE)) SetFocus(window);
       SetCapture(window);
-      if (!tree_->leftPressed(pointOf(lParam), message == WM_LBUTTONDBLCLK) && draggable_) {
+      if (!tree_->leftPressed(logicalPoint(lParam), message == WM_LBUTTONDBLCLK) && draggable_) {
         releasingCapture_ = true;
         ReleaseCapture();
         releasingCapture_ = false;
@@ -53,13 +59,13 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
       releasingCapture_ = true;
       ReleaseCapture();
       releasingCapture_ = false;
-      tree_->leftReleased(pointOf(lParam));
+      tree_->leftReleased(logicalPoint(lParam));
       return 0;
     case WM_RBUTTONDOWN:
-      tree_->rightPressed(pointOf(lParam));
+      tree_->rightPressed(logicalPoint(lParam));
       return 0;
     case WM_RBUTTONUP:
-      tree_->rightReleased(pointOf(lParam));
+      tree_->rightReleased(logicalPoint(lParam));
       return 0;
     case WM_CAPTURECHANGED:
       if (!releasingCapture_) tree_->captureLost();
@@ -67,7 +73,7 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
     case WM_MOUSEWHEEL: {
       POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       ScreenToClient(window, &p);
-      tree_->wheelTurned({p.x, p.y}, GET_WHEEL_DELTA_WPARAM(wParam));
+      tree_->wheelTurned(scale_.toLogical(Point{p.x, p.y}), GET_WHEEL_DELTA_WPARAM(wParam));
       handled = true;
       return 0;
     }
@@ -95,7 +101,7 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
       return 0;
     case WM_IME_STARTCOMPOSITION:
       if (Element* focus = tree_->focus()) {
-        Rect caret = focus->inputCaret();
+        Point caret = scale_.toDevice(Point{focus->inputCaret().x, focus->inputCaret().y});
         if (HIMC context = ImmGetContext(window)) {
           COMPOSITIONFORM form{CFS_POINT, {caret.x, caret.y}, {}};
           ImmSetCompositionWindow(context, &form);
@@ -134,7 +140,7 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
       LRESULT result = DefSubclassProc(window, message, wParam, lParam);
       if (window_ && (captionStyle_ & CaptionTitle)) {
         renderBackground();
-        tree_->invalidate({0, 0, surface_.size().width, 40});
+        tree_->invalidate({0, 0, tree_->clientSize().width, 40});
       }
       handled = true;
       return result;
@@ -149,6 +155,10 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
     case WM_ERASEBKGND:
       handled = true;
       return 1;
+    case DpiChangedMessage:
+      onDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      handled = true;
+      return 0;
     case WM_CLOSE:
       onClose();
       return 0;  // and on: the window's own procedure decides to destroy it

@@ -6,6 +6,7 @@
 #include "ui/ui_menu.h"
 #include "ui/win32/toolkit.h"
 #include "ui/win32/ui_host.h"
+#include "ui/win32/window_dpi.h"
 
 namespace tavo::win32 {
 
@@ -26,10 +27,12 @@ class OpenMenu {
  public:
   OpenMenu(UiMenu& menu, HWND owner, Point at) {
     MenuLayout layout = menu.layout();
+    // Placed in the screen's pixels; the entries stay in layout pixels inside it.
+    const Size size = scaleForNewWindow(owner).toDevice(layout.size);
     RECT work = workAreaAt({at.x, at.y});
-    Point place = placeMenu(at, layout.size, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    Point place = placeMenu(at, size, {work.left, work.top, work.right - work.left, work.bottom - work.top});
     window_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, UiWindowClass, L"",
-                              WS_POPUP, place.x, place.y, layout.size.width, layout.size.height,
+                              WS_POPUP, place.x, place.y, size.width, size.height,
                               owner, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window_) return;
     HostOptions options;

@@ -15,6 +15,7 @@
 #include "ui/win32/gdiplus_picture.h"
 #include "ui/win32/menu_popup.h"
 #include "ui/win32/program_icons.h"
+#include "ui/win32/window_dpi.h"
 
 namespace tavo {
 
@@ -128,12 +129,14 @@ RECT workAreaAt(POINT point) {
 }
 
 HWND createDialogWindow(const DialogWindowOptions& options) {
+  const DisplayScale scale = win32::scaleForNewWindow(options.owner);
+  const Size size = scale.toDevice(Size{options.width, options.height});
   RECT work = workAreaAt({0, 0});
-  int x = options.x.value_or(work.left + (work.right - work.left - options.width) / 2);
-  int y = options.y.value_or(work.top + (work.bottom - work.top - options.height) / 2);
+  int x = options.x ? scale.toDevice(*options.x) : work.left + (work.right - work.left - size.width) / 2;
+  int y = options.y ? scale.toDevice(*options.y) : work.top + (work.bottom - work.top - size.height) / 2;
   std::wstring title = win32::gbToWide(options.title);
   HWND window = CreateWindowExW(options.extendedStyle, options.windowClass.c_str(), title.c_str(),
-                                options.style, x, y, options.width, options.height, options.owner,
+                                options.style, x, y, size.width, size.height, options.owner,
                                 nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window) return nullptr;
   win32::setProgramIcons(window);

@@ -17,6 +17,8 @@ bool initialiseToolkit();
 bool toolkitInitialised();
 int systemMajorVersion();
 
+// Places and sizes in 96-dpi pixels: the window is made at the scale of its owner's screen,
+// else of the desktop's.
 struct DialogWindowOptions {
   HWND owner = nullptr;
   std::string title;           // GBK

@@ -14,6 +14,7 @@
 #include "ui/win32/key_translation.h"
 #include "ui/win32/monotonic_clock.h"
 #include "ui/win32/toolkit.h"
+#include "ui/win32/window_dpi.h"
 
 namespace tavo {
 
@@ -69,6 +70,7 @@ bool UiHost::bind(HWND window, const HostOptions& options) {
   tree_->onAnimationChanged = [this] { updateTimer(); };
   tree_->onTooltipChanged = [this](const std::u16string& text) { showTooltip(text); };
   draggable_ = options.draggable;
+  scale_ = win32::scaleOfWindow(window);
   opacity_ = options.opacity;
   backgroundMode_ = options.backgroundMode;
   cornerRadius_ = std::max(0, options.cornerRadius);
@@ -115,7 +117,7 @@ void UiHost::applyStyles(const HostOptions& options) {
 void UiHost::buildCaptionButtons() {
   for (auto& button : captionButtons_) tree_->remove(*button);
   captionButtons_.clear();
-  for (const CaptionButtonPlace& place : captionButtonPlaces(captionStyle_, clientSizeOf(window_).width)) {
+  for (const CaptionButtonPlace& place : captionButtonPlaces(captionStyle_, tree_->clientSize().width)) {
     auto button = std::make_unique<CaptionButton>(place.kind, place.rect);
     unsigned kind = place.kind;
     button->bindClick([this, kind] { onCaptionButton(kind); });
@@ -165,7 +167,7 @@ void UiHost::onSize() {
 void UiHost::layOut() {
   Size size = clientSizeOf(window_);
   if (size.width <= 0 || size.height <= 0) return;  // minimised
-  tree_->setClientSize(size);
+  tree_->setClientSize(scale_.toLogical(size));
   surface_.resize(size);
   buildCaptionButtons();
   renderBackground();
@@ -177,7 +179,7 @@ void UiHost::renderBackground() {
   backgroundPixels_.assign(std::size_t(size.width) * size.height, 0);
   if (backgroundPixels_.empty()) return;
   win32::BackgroundSpec look{background_.get(), backgroundColour_, opacity_.value_or(255),
-                             backgroundMode_, cornerRadius_, captionStyle_};
+                             backgroundMode_, cornerRadius_, captionStyle_, scale_};
   win32::renderHostBackground(window_, look, size, backgroundPixels_.data());
 }
 
@@ -218,7 +220,7 @@ bool UiHost::paintPending() {
 void UiHost::paintAll() {
   if (!window_) return;
   tree_->takeDirty();
-  paintRects({{0, 0, surface_.size().width, surface_.size().height}});
+  paintRects({{0, 0, tree_->clientSize().width, tree_->clientSize().height}});
 }
 
 void UiHost::paintRects(const std::vector<Rect>& rects) {
@@ -233,12 +235,17 @@ void UiHost::paintRects(const std::vector<Rect>& rects) {
 Rect UiHost::render(const std::vector<Rect>& rects) {
   if (!surface_.valid() || rects.empty()) return {};
   Rect changed;
+  const Rect whole{0, 0, surface_.size().width, surface_.size().height};
   Graphics graphics(surface_.bitmap());
-  win32::GdiplusCanvas canvas(graphics);
-  for (Rect r : rects) {
+  win32::GdiplusCanvas canvas(graphics, scale_);
+  for (Rect part : rects) {
+    // Each part is redrawn over the surface pixels it touches, and nothing is drawn past them:
+    // a pixel outside holds what was drawn over its background before.
+    Rect r = intersection(scale_.coverOnDevice(part), whole);
+    if (r.empty()) continue;
     surface_.copyFrom(backgroundPixels_.data(), r);
-    canvas.setClip(r);
-    tree_->paint(canvas, r);
+    canvas.limitTo(r);
+    tree_->paint(canvas, scale_.coverInLogical(r));
     changed = boundingUnion(changed, r);
     ++paintedRects_;
     paintedPixels_ += static_cast<long long>(r.width) * r.height;
@@ -273,6 +280,17 @@ void UiHost::show(int effect, int durationMs) {
     if (!window_) return;  // destroyed while the effect dispatched messages
   }
   paintAll();
+}
+
+void UiHost::onDpiChanged(int dpi, const RECT& suggested) {
+  scale_ = scaleOfDpi(dpi);
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!window_) return;
+  // Laid out again even when the window's size in pixels stayed: its layout pixels did not.
+  layOut();
+  if (tooltip_) SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scale_.toDevice(400));
+  if (onScaleChanged) onScaleChanged(scale_);
 }
 
 void UiHost::onClose() {
@@ -312,7 +330,7 @@ void UiHost::createTooltip() {
   tool.uId = reinterpret_cast<UINT_PTR>(window_);
   tool.lpszText = const_cast<wchar_t*>(L"");
   SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 400);
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, scale_.toDevice(400));
   SendMessageW(tooltip_, TTM_ACTIVATE, FALSE, 0);
 }
 
@@ -334,8 +352,9 @@ LRESULT UiHost::hitTest(LPARAM lParam) {
   ScreenToClient(window_, &p);
   Size size = clientSizeOf(window_);
   if (!resizable_ || IsZoomed(window_)) return HTCLIENT;
-  bool left = p.x < ResizeBorder, right = p.x >= size.width - ResizeBorder;
-  bool top = p.y < ResizeBorder, bottom = p.y >= size.height - ResizeBorder;
+  const int border = scale_.toDevice(ResizeBorder);
+  bool left = p.x < border, right = p.x >= size.width - border;
+  bool top = p.y < border, bottom = p.y >= size.height - border;
   if (top && left) return HTTOPLEFT;
   if (top && right) return HTTOPRIGHT;
   if (bottom && left) return HTBOTTOMLEFT;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "ui/caption_button.h"
 #include "ui/caption_buttons.h"
+#include "ui/display_scale.h"
 #include "ui/element_tree.h"
 #include "ui/repaint_pacing.h"
 #include "ui/toolkit_services.h"
@@ -53,6 +55,11 @@ class UiHost {
   bool bound() const { return window_ != nullptr; }
   HWND window() const { return window_; }
   static UiHost* of(HWND window);
+  // The scale the window is shown at: its elements are laid out in 96-dpi pixels, its native
+  // window and surface are in the screen's pixels.
+  DisplayScale scale() const { return scale_; }
+  // Called after the window moved to a screen of another dpi and was laid out again.
+  std::function<void(DisplayScale)> onScaleChanged;
 
   void setBackgroundPicture(PictureBytes picture);
   void setDraggable(bool on) { draggable_ = on; }
@@ -76,7 +83,8 @@ class UiHost {
   bool paintScheduled() const { return paintPosted_ || paintTimerSet_; }
   // Repaints the whole client area.
   void paintAll();
-  // Draws the parts into the surface without showing it; gives their bounding rectangle.
+  // Draws the parts (96-dpi pixels) into the surface without showing it; gives the bounding
+  // rectangle of the surface's pixels it drew.
   Rect render(const std::vector<Rect>& rects);
   // How many rectangles and pixels have been repainted since binding (for tests and the
   // benchmark).
@@ -108,6 +116,9 @@ class UiHost {
   void stopRepaintTimer();
   void updateTimer();
   void onSize();
+  // The window moved to a screen of another dpi: the system's suggested place, then layout.
+  void onDpiChanged(int dpi, const RECT& suggested);
+  Point logicalPoint(LPARAM lParam) const;
   // Surface, caption buttons and background for the window's current size.
   void layOut();
   void onClose();
@@ -117,6 +128,7 @@ class UiHost {
   LRESULT hitTest(LPARAM lParam);
 
   HWND window_ = nullptr;
+  DisplayScale scale_;
   std::unique_ptr<ElementTree> tree_;
   std::vector<std::unique_ptr<ElementTree>> retiredTrees_;
   win32::LayeredSurface surface_;

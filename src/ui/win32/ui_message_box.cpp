@@ -12,6 +12,7 @@
 #include "ui/win32/font_cache.h"
 #include "ui/win32/toolkit.h"
 #include "ui/win32/ui_host.h"
+#include "ui/win32/window_dpi.h"
 
 namespace tavo {
 
@@ -37,27 +38,33 @@ bool lookGiven(const MessageBoxOptions& options) {
   return !options.background.empty() || options.backgroundColour || options.opacity;
 }
 
-Rect toRect(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+// A rectangle of the screen in layout pixels at the scale the box is made at.
+Rect toRect(const RECT& r, DisplayScale scale) {
+  Point corner = scale.toLogical(Point{r.left, r.top});
+  Size size = scale.toLogical(Size{r.right - r.left, r.bottom - r.top});
+  return {corner.x, corner.y, size.width, size.height};
+}
 
 // The owner's window when the box is centred on it.
-std::optional<Rect> ownerRect(const MessageBoxOptions& options) {
+std::optional<Rect> ownerRect(const MessageBoxOptions& options, DisplayScale scale) {
   RECT r;
   if (!options.centreOnOwner || !options.owner || !IsWindow(options.owner) ||
       !GetWindowRect(options.owner, &r)) {
     return std::nullopt;
   }
-  return toRect(r);
+  return toRect(r, scale);
 }
 
 // The work area of the monitor the box goes on: the owner's, else the one under the pointer.
-Rect boxWorkArea(const std::optional<Rect>& owner) {
+Rect boxWorkArea(const std::optional<Rect>& owner, DisplayScale scale) {
   POINT at{};
   if (owner) {
-    at = {owner->x + owner->width / 2, owner->y + owner->height / 2};
+    Point centre = scale.toDevice(Point{owner->x + owner->width / 2, owner->y + owner->height / 2});
+    at = {centre.x, centre.y};
   } else {
     GetCursorPos(&at);
   }
-  return toRect(workAreaAt(at));
+  return toRect(workAreaAt(at), scale);
 }
 
 }  // namespace
@@ -75,8 +82,10 @@ int UiMessageBox::show(const MessageBoxOptions& options) {
   std::vector<MessageButton> buttons = messageButtons(options.buttonSet);
   int iconCell = messageIconCell(options.icon);
   // The text wraps rather than widening the box past the screen, measured as it is drawn.
-  const std::optional<Rect> owner = ownerRect(options);
-  const Rect work = boxWorkArea(owner);
+  // Laid out and placed in layout pixels; the window is made at this scale.
+  const DisplayScale scale = win32::scaleForNewWindow(options.owner);
+  const std::optional<Rect> owner = ownerRect(options, scale);
+  const Rect work = boxWorkArea(owner, scale);
   const Size largest = largestMessageBox(work);
   const std::u16string text = wrapText(
       gbToUtf16(options.text), widestMessageText(largest, iconCell >= 0),
