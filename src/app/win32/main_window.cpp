@@ -18,8 +18,8 @@
 #include "status/weather_picture.h"
 #include "status/win32/local_clock.h"
 #include "status/win32/processor_times.h"
+#include "ui/win32/program_icons.h"
 #include "ui/win32/window_dpi.h"
-#include "app/win32/program_icon.h"
 
 namespace tavo {
 namespace {
@@ -115,7 +115,7 @@ void stateChanged(Launcher& l) {
   if (!l.tray || l.closing) return;
   if (IsIconic(l.window)) {
     if (IsWindowVisible(l.window)) ShowWindow(l.window, SW_HIDE);
-    l.tray->show(programIcon(48), trayTooltip(MainWindowText));
+    l.tray->show(win32::programIcon(48), trayTooltip(MainWindowText));
   } else {
     l.tray->remove();
   }
@@ -140,8 +140,7 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CREATE:
       // The caption the host draws shows the window's own icon, asked by WM_GETICON, which
       // answers with window icons only, never the class's.
-      SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(programIcon(16)));
-      SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(programIcon(48)));
+      win32::setProgramIcons(window, 48);
       setUp(*l);
       return 0;
     case WM_MOUSEMOVE:
@@ -184,8 +183,8 @@ HWND createMainWindow(HINSTANCE instance, Launcher& launcher) {
   cls.lpfnWndProc = windowProc;
   cls.hInstance = instance;
   cls.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  cls.hIcon = programIcon(48);
-  cls.hIconSm = programIcon(16);
+  cls.hIcon = win32::programIcon(48);
+  cls.hIconSm = win32::programIcon(16);
   cls.lpszClassName = MainWindowClass;
   if (!RegisterClassExW(&cls) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
   // The layout's pixels are 96-dpi pixels: the window is made at the desktop's scale.
