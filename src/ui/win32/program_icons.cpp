@@ -62,7 +62,10 @@ HICON programIcon(int side, DisplayScale scale) {
 // The sides are the system's small and big icon sizes at 96 dpi; asking the system instead would
 // give sizes already scaled to its own dpi, which need not be the window's.
 void setProgramIcons(HWND window, int bigSide) {
-  const DisplayScale scale = scaleOfWindow(window);
+  setProgramIcons(window, bigSide, scaleOfWindow(window));
+}
+
+void setProgramIcons(HWND window, int bigSide, DisplayScale scale) {
   if (HICON small = programIcon(16, scale)) {
     SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
   }

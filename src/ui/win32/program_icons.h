@@ -17,6 +17,7 @@ HICON programIcon(int side, DisplayScale scale = {});
 // Gives the window the program's icon as its small icon (16 layout pixels, what a caption
 // shows) and its big icon (`bigSide` layout pixels), each at the window's scale.
 void setProgramIcons(HWND window, int bigSide = 32);
+void setProgramIcons(HWND window, int bigSide, DisplayScale scale);
 
 // A Windows RGB value 0x00BBGGRR as 0x00RRGGBB.
 std::uint32_t bgrToRgb(std::uint32_t bgr);

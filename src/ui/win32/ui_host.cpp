@@ -13,6 +13,7 @@
 #include "ui/win32/host_background.h"
 #include "ui/win32/key_translation.h"
 #include "ui/win32/monotonic_clock.h"
+#include "ui/win32/program_icons.h"
 #include "ui/win32/toolkit.h"
 #include "ui/win32/window_dpi.h"
 
@@ -284,6 +285,9 @@ void UiHost::show(int effect, int durationMs) {
 
 void UiHost::onDpiChanged(int dpi, const RECT& suggested) {
   scale_ = scaleOfDpi(dpi);
+  // The caption shows the window's small icon: it is made for the new scale before the
+  // background is drawn again. (A big icon of 48 layout pixels serves every window kind here.)
+  win32::setProgramIcons(window_, 48, scale_);
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   if (!window_) return;
