@@ -1,6 +1,8 @@
 // What one keystroke of the live search costs under Wine on a main-window-like host whose grid
 // holds 5,000 entries: the filter, the grid's new view, and the repaint that shows it (drawn and
-// handed to UpdateLayeredWindow), against a frame of 16.7 ms. Medians of 30 runs a text.
+// handed to UpdateLayeredWindow), against a frame of 16.7 ms. Medians of 30 runs a text, and the
+// first run's repaint alone: the first time a text's view is shown its captions are new to the
+// drawing caches.
 #include <windows.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include "catalogue/live_filter.h"
 #include "generated/builtin_pictures.h"
 #include "ui/ui_icon_list.h"
+#include "ui/win32/glow_text_cache.h"
 #include "ui/win32/toolkit.h"
 #include "ui/win32/ui_host.h"
 
@@ -55,10 +58,12 @@ void keystrokes() {
   host.paintAll();
   LiveFilter filter;
   filter.order(shortcuts, targets, "");  // keys prepared once a load
-  std::printf("keystroke over %d entries     filter ms   view+repaint ms   total ms   frames\n",
+  std::printf("keystroke over %d entries     filter ms   view+repaint ms   total ms   frames"
+              "   first view+repaint ms\n",
               EntryCount);
   for (const char* typed : {"w", "wx", "weixin", "yinyue", "app12", "zzzz", ""}) {
     std::vector<double> filterTimes, showTimes;
+    double firstShow = 0;
     std::size_t shown = 0;
     for (int run = 0; run < 30; ++run) {
       const double start = nowMs();
@@ -74,14 +79,17 @@ void keystrokes() {
       const double painted = nowMs();
       filterTimes.push_back(filtered - start);
       showTimes.push_back(painted - filtered);
+      if (run == 0) firstShow = painted - filtered;
       shown = order.size();
     }
     std::sort(filterTimes.begin(), filterTimes.end());
     std::sort(showTimes.begin(), showTimes.end());
     const double f = filterTimes[15], s = showTimes[15];
-    std::printf("  %-8s %5zu shown        %8.3f   %15.3f   %8.3f   %6.2f\n", *typed ? typed : "(empty)",
-                shown, f, s, f + s, (f + s) / FrameMs);
+    std::printf("  %-8s %5zu shown        %8.3f   %15.3f   %8.3f   %6.2f   %21.3f\n",
+                *typed ? typed : "(empty)", shown, f, s, f + s, (f + s) / FrameMs, firstShow);
   }
+  const win32::GlowTextCache& glow = win32::glowTextCache();
+  std::printf("glowing captions kept: %zu pictures, %zu KB\n", glow.entries(), glow.bytes() / 1024);
   DestroyWindow(window);
 }
 

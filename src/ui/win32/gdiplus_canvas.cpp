@@ -7,6 +7,7 @@
 
 #include "ui/win32/font_cache.h"
 #include "ui/win32/gdiplus_picture.h"
+#include "ui/win32/glow_text_cache.h"
 
 namespace tavo::win32 {
 
@@ -243,32 +244,68 @@ void GdiplusCanvas::drawPictureCell(const Picture& picture, int cell, int cells,
   drawBitmap(*bitmap, d, Gdiplus::Rect(cell * cellWidth, 0, cellWidth, picture.size().height));
 }
 
-void GdiplusCanvas::drawText(std::u16string_view text, Rect box, const FontSpec& font,
-                             std::uint32_t argb, const TextLook& look) {
-  if (text.empty() || box.empty()) return;
-  std::wstring wide = toWide(text);
-  Font& gdiFont = fontCache().font(font);
+std::unique_ptr<StringFormat> lineFormat(const TextLook& look) {
   std::unique_ptr<StringFormat> format(textFormat().Clone());
   format->SetAlignment(alignmentOf(look.align));
   format->SetLineAlignment(look.middle ? StringAlignmentCenter : StringAlignmentNear);
-  RectF layout = toRectF(box);
-  if ((look.glow >> 24) != 0 && look.glowWidth > 0) {
-    FontFamily family;
-    gdiFont.GetFamily(&family);
-    GraphicsPath path;
-    path.AddString(wide.c_str(), static_cast<INT>(wide.size()), &family, gdiFont.GetStyle(),
-                   gdiFont.GetSize(), layout, format.get());
-    if (std::unique_ptr<GraphicsPath> outline = withCurvesFlattened(path)) {
-      Pen glow(colour(look.glow), REAL(look.glowWidth * 2));
-      glow.SetLineJoin(LineJoinRound);
-      graphics_.SetSmoothingMode(SmoothingModeAntiAlias);
-      graphics_.DrawPath(&glow, outline.get());
-      graphics_.SetSmoothingMode(SmoothingModeNone);
+  return format;
+}
+
+std::unique_ptr<GraphicsPath> glyphOutline(const std::wstring& text, RectF layout, Font& font,
+                                           const StringFormat& format) {
+  FontFamily family;
+  font.GetFamily(&family);
+  GraphicsPath path;
+  path.AddString(text.c_str(), static_cast<INT>(text.size()), &family, font.GetStyle(),
+                 font.GetSize(), layout, &format);
+  return withCurvesFlattened(path);
+}
+
+void drawGlowText(Graphics& graphics, const std::wstring& text, RectF layout, Font& font,
+                  const StringFormat& format, Color colour, Color glow, int glowWidth,
+                  const GraphicsPath* outline) {
+  if (outline && glow.GetA() != 0 && glowWidth > 0) {
+    Pen pen(glow, REAL(glowWidth * 2));
+    pen.SetLineJoin(LineJoinRound);
+    graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    graphics.DrawPath(&pen, outline);
+    graphics.SetSmoothingMode(SmoothingModeNone);
+  }
+  SolidBrush brush(colour);
+  graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, layout, &format, &brush);
+}
+
+void GdiplusCanvas::drawText(std::u16string_view text, Rect box, const FontSpec& font,
+                             std::uint32_t argb, const TextLook& look) {
+  if (text.empty() || box.empty()) return;
+  Color glow = colour(look.glow);
+  const bool glowing = glow.GetA() != 0 && look.glowWidth > 0;
+  if (glowing) {
+    // Glowing lines are drawn once, at the surface's resolution, into a picture and copied
+    // afterwards onto whole surface pixels.
+    const GlowTextImage& image = glowTextCache().image({text, {box.width, box.height}, font,
+                                                        colour(argb).GetValue(), glow.GetValue(),
+                                                        look, scale_});
+    if (image.bitmap) {
+      const Point at = scale_.toDevice(Point{box.x, box.y});
+      Gdiplus::Rect target(at.x + image.offset.x, at.y + image.offset.y,
+                           INT(image.bitmap->GetWidth()), INT(image.bitmap->GetHeight()));
+      DevicePixels device(graphics_);
+      graphics_.SetInterpolationMode(InterpolationModeNearestNeighbor);
+      graphics_.DrawImage(image.bitmap.get(), target, 0, 0, target.Width, target.Height, UnitPixel);
+      graphics_.SetInterpolationMode(InterpolationModeBilinear);
+      return;
     }
   }
-  SolidBrush brush(colour(argb));
-  graphics_.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &gdiFont, layout, format.get(),
-                       &brush);
+  // Plain lines, and glowing ones too large to keep, are drawn directly.
+  std::wstring wide = toWide(text);
+  Font& gdiFont = fontCache().font(font);
+  std::unique_ptr<StringFormat> format = lineFormat(look);
+  RectF layout = toRectF(box);
+  std::unique_ptr<GraphicsPath> outline =
+      glowing ? glyphOutline(wide, layout, gdiFont, *format) : nullptr;
+  drawGlowText(graphics_, wide, layout, gdiFont, *format, colour(argb), glow, look.glowWidth,
+               outline.get());
 }
 
 }  // namespace tavo::win32

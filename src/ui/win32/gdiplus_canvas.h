@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <memory>
 #include <optional>
 
 #include "ui/canvas.h"
@@ -65,6 +66,19 @@ class DevicePixels {
 // The format text is drawn and measured with, so that measuring matches drawing.
 const Gdiplus::StringFormat& textFormat();
 Size measureTextWith(std::u16string_view text, const FontSpec& font);
+
+// The format of a line of that look: textFormat() with the line's alignment in its box.
+std::unique_ptr<Gdiplus::StringFormat> lineFormat(const TextLook& look);
+// The glyphs' outline laid out in `layout`, its curves already straight lines; null when the
+// text has no outline.
+std::unique_ptr<Gdiplus::GraphicsPath> glyphOutline(const std::wstring& text, Gdiplus::RectF layout,
+                                                    Gdiplus::Font& font,
+                                                    const Gdiplus::StringFormat& format);
+// One line laid out in `layout`: its glow (`outline` widened by a pen of twice glowWidth, when
+// there is an outline, glowWidth > 0 and the glow is not transparent) and its glyphs over it.
+void drawGlowText(Gdiplus::Graphics& graphics, const std::wstring& text, Gdiplus::RectF layout,
+                  Gdiplus::Font& font, const Gdiplus::StringFormat& format, Gdiplus::Color colour,
+                  Gdiplus::Color glow, int glowWidth, const Gdiplus::GraphicsPath* outline);
 
 // A rounded rectangle path; radius 0 gives a plain rectangle.
 void addRoundRect(Gdiplus::GraphicsPath& path, Gdiplus::RectF r, float radius);
