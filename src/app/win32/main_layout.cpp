@@ -132,6 +132,8 @@ void buildMainWindow(Launcher& l) {
   host.opacity = 220;
   host.draggable = false;
   l.mainHost.bind(l.window, host);
+  // On a screen of another dpi the icons are looked up again at their new side.
+  l.mainHost.onScaleChanged = [&l](DisplayScale) { l.commands->refreshCategory(); };
 
   void* w = l.window;
   buildTopRow(l, w);

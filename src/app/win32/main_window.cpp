@@ -82,9 +82,11 @@ void setUp(Launcher& l) {
   l.tray = std::make_unique<TrayIcon>(l.window);
   l.gridEntries = std::make_unique<IconGridEntries>(l.iconGrid);
   l.view = std::make_unique<MainCatalogueView>(l);
+  // The grid's icon pictures are looked up at the side its 48-pixel icons have on the screen.
+  const IconPictureSize iconSide = [&l] { return l.mainHost.scale().toDevice(48); };
   l.store = std::make_unique<CategoryStore>(s.runDirectory, s.launcher.currentCategory, l.files,
-                                            *l.gridEntries, makeIconLookup(),
-                                            makeIconLoads());
+                                            *l.gridEntries, makeIconLookup(iconSide),
+                                            makeIconLoads(iconSide));
   l.commands = std::make_unique<CatalogueCommands>(s.launcher, *l.store, l.files, *l.view, l.shell);
 
   const std::string settings = readWholeFile(settingsFilePath(s.runDirectory), 1u << 20);

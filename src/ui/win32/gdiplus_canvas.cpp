@@ -105,10 +105,15 @@ const StringFormat& textFormat() {
   return *format;
 }
 
-Size measureTextWith(std::u16string_view text, const FontSpec& font) {
+Size measureTextWith(std::u16string_view text, const FontSpec& font) { return measureTextAt(text, font, {}); }
+
+Size measureTextAt(std::u16string_view text, const FontSpec& font, DisplayScale scale) {
   static Bitmap scratch(1, 1, PixelFormat32bppPARGB);
   Graphics graphics(&scratch);
   graphics.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);
+  // Glyphs fitted to a finer grid are not exactly their 96-dpi widths scaled: measured through
+  // the same transform they are drawn with, the width is theirs on that screen, in layout pixels.
+  if (!scale.identity()) graphics.ScaleTransform(scale.factor(), scale.factor());
   std::wstring wide = toWide(text);
   RectF bounds;
   graphics.MeasureString(wide.c_str(), static_cast<INT>(wide.size()), &fontCache().font(font),

@@ -66,6 +66,8 @@ class DevicePixels {
 // The format text is drawn and measured with, so that measuring matches drawing.
 const Gdiplus::StringFormat& textFormat();
 Size measureTextWith(std::u16string_view text, const FontSpec& font);
+// As the text is drawn at a scale, in layout pixels.
+Size measureTextAt(std::u16string_view text, const FontSpec& font, DisplayScale scale);
 
 // The format of a line of that look: textFormat() with the line's alignment in its box.
 std::unique_ptr<Gdiplus::StringFormat> lineFormat(const TextLook& look);

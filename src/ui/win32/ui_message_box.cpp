@@ -10,6 +10,7 @@
 #include "ui/ui_button.h"
 #include "ui/ui_label.h"
 #include "ui/win32/font_cache.h"
+#include "ui/win32/gdiplus_canvas.h"
 #include "ui/win32/toolkit.h"
 #include "ui/win32/ui_host.h"
 #include "ui/win32/window_dpi.h"
@@ -89,8 +90,8 @@ int UiMessageBox::show(const MessageBoxOptions& options) {
   const Size largest = largestMessageBox(work);
   const std::u16string text = wrapText(
       gbToUtf16(options.text), widestMessageText(largest, iconCell >= 0),
-      [](std::u16string_view line) { return measureText(line, FontSpec{}).width; });
-  MessageBoxLayout layout = layoutMessageBox(measureText(text, FontSpec{}), iconCell >= 0,
+      [scale](std::u16string_view line) { return win32::measureTextAt(line, FontSpec{}, scale).width; });
+  MessageBoxLayout layout = layoutMessageBox(win32::measureTextAt(text, FontSpec{}, scale), iconCell >= 0,
                                              static_cast<int>(buttons.size()), largest);
   const Point at = placeMessageBox(layout.box, owner ? &*owner : nullptr, work);
   DialogWindowOptions windowOptions;

@@ -2,6 +2,7 @@
 // meant for other windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "generated/builtin_pictures.h"
@@ -10,8 +11,10 @@
 #include "ui/toolkit_services.h"
 #include "ui/ui_button.h"
 #include "ui/ui_label.h"
+#include "ui/win32/gdiplus_canvas.h"
 #include "ui/win32/toolkit.h"
 #include "ui/win32/ui_message_box.h"
+#include "ui/win32/window_dpi.h"
 
 namespace tavo {
 namespace {
@@ -100,21 +103,26 @@ TEST(UiMessageBoxTest, EnterPressesTheButtonThatFirstHasTheFocus) {
 TEST(UiMessageBoxTest, TextWiderThanTheAreaWidensTheBoxByExactlyTheDifference) {
   ensureToolkit();
   std::string text(120, 'W');
-  int measured = measureText(gbToUtf16(text), FontSpec{}).width;
+  // Measured as the box's screen draws it.
+  const int measured =
+      win32::measureTextAt(gbToUtf16(text), FontSpec{}, win32::scaleForNewWindow(nullptr)).width;
   ASSERT_GT(measured, 200);
   int width = 0, height = 0;
+  DisplayScale scale;
   afterDelay(30, [&] {
     HWND box = findThreadWindow(BoxTitle);
     RECT r;
     GetWindowRect(box, &r);
     width = r.right - r.left;
     height = r.bottom - r.top;
+    scale = UiHost::of(box)->scale();
     PostMessageW(box, WM_CLOSE, 0, 0);
   });
   MessageBoxOptions options = programBox(text.c_str());
   UiMessageBox::show(options);
-  EXPECT_EQ(width, 320 + (measured - 200));
-  EXPECT_EQ(height, 150);
+  // In layout pixels; the window has them at its screen's scale.
+  EXPECT_EQ(width, scale.toDevice(320 + (measured - 200)));
+  EXPECT_EQ(height, scale.toDevice(150));
 }
 
 // A text far wider than the screen (a path holding a 300-character name) wraps: the box stays
@@ -127,7 +135,7 @@ TEST(UiMessageBoxTest, ATextWiderThanTheScreenWrapsAndEveryLineIsDrawn) {
   options.backgroundColour = 0xFFFFFFFF;  // dark text on white, to find its lines
   options.openingEffect = 0;
   options.closingEffect = 0;
-  const std::size_t wrappedLines = 3;  // the head up to the folder, then the name in two
+  std::size_t wrappedLines = 0;  // the head up to the folder, then the name in as many as it takes
   RECT box{}, work{};
   std::vector<int> bands;  // rows where a band of ink starts, in the text's rectangle
   afterDelay(50, [&] {
@@ -137,8 +145,10 @@ TEST(UiMessageBoxTest, ATextWiderThanTheScreenWrapsAndEveryLineIsDrawn) {
     work = workAreaAt({box.left, box.top});
     UiHost* host = UiHost::of(window);
     for (Element* e : host->tree().elements()) {
-      if (dynamic_cast<UiLabel*>(e) == nullptr) continue;
-      const Rect r = e->rect();
+      auto* label = dynamic_cast<UiLabel*>(e);
+      if (label == nullptr) continue;
+      wrappedLines = 1 + std::count(label->text().begin(), label->text().end(), '\n');
+      const Rect r = host->scale().toDevice(e->rect());  // the label's pixels on the surface
       bool inkAbove = false;
       for (int y = r.y; y < r.bottom(); ++y) {
         bool ink = false;
@@ -154,6 +164,7 @@ TEST(UiMessageBoxTest, ATextWiderThanTheScreenWrapsAndEveryLineIsDrawn) {
   EXPECT_GE(box.top, work.top);
   EXPECT_LE(box.right, work.right);
   EXPECT_LE(box.bottom, work.bottom);
+  EXPECT_GE(wrappedLines, 3u);
   EXPECT_EQ(bands.size(), wrappedLines);
 }
 
