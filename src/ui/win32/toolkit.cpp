@@ -78,7 +78,12 @@ void installServices() {
   services.decodePicture = [](PictureBytes bytes) -> std::shared_ptr<Picture> {
     return win32::GdiplusPicture::decode(bytes);
   };
-  services.measureText = win32::measureTextWith;
+  // Elements measure text without knowing their window: measured as drawn at the desktop's
+  // scale (every window's, unless one sits on a screen of another dpi), a caret or the end of a
+  // line lands where the glyphs are drawn, not where their 96-dpi widths scaled would put it.
+  services.measureText = [](std::u16string_view text, const FontSpec& font) {
+    return win32::measureTextAt(text, font, win32::scaleForNewWindow(nullptr));
+  };
   services.readClipboard = win32::readClipboardText;
   services.writeClipboard = win32::writeClipboardText;
   services.popUpMenu = [](UiMenu& menu, void* owner, std::optional<Point> at) {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "test_window.h"
+#include "text/gb18030.h"
 #include "ui/caption_buttons.h"
+#include "ui/toolkit_services.h"
 #include "ui/ui_button.h"
+#include "ui/ui_label.h"
 #include "ui/ui_panel.h"
 
 namespace tavo {
@@ -68,6 +71,30 @@ TEST(HostScale, AWindowMovedToAnotherDpiDrawsAndHitTestsAtThatScale) {
     leftClick(window, {drawn.right(), drawn.y + 2});
     EXPECT_EQ(clicks, 2) << c.dpi;
   }
+}
+
+// Elements place carets and line ends by measured widths: a line measured on this screen ends
+// where its glyphs are drawn, at whatever scale the screen has (on a 144-dpi screen the glyphs
+// fitted to the finer grid are wider than their 96-dpi widths scaled).
+TEST(HostScale, MeasuredTextEndsWhereItsGlyphsAreDrawn) {
+  TestWindow window;
+  UiHost host;
+  host.bind(window, whiteHost());
+  const std::string text = "WWWWWWWWWWiiiiiiiiii mmmmmmmm 1234567890 abcdefghijklmnopqrstuvwxyz";
+  const int width = measureText(gbToUtf16(text), FontSpec{}).width;
+  UiLabel label;
+  label.create(window, {20, 20, width + 40, 20}, text);  // room past the measured end
+  host.paintAll();
+  const Rect drawn = host.scale().toDevice(label.rect());
+  int lastInk = -1;
+  for (int x = drawn.x; x < drawn.right(); ++x) {
+    for (int y = drawn.y; y < drawn.bottom(); ++y) {
+      if (red(pixelAt(host, {x, y})) < 160) lastInk = x;
+    }
+  }
+  const int measuredEnd = host.scale().toDevice(20 + width);
+  EXPECT_LE(lastInk, measuredEnd) << host.scale().dpi;
+  EXPECT_GE(lastInk, measuredEnd - host.scale().toDevice(4)) << host.scale().dpi;
 }
 
 }  // namespace
