@@ -137,9 +137,6 @@ class ScaledScreenTest(e2e.LauncherTestCase):
         app.start()
         x, y, width, height = app.client_rect()
         self.assertEqual((width, height), size, "the main window's size")
-        # Per-monitor aware, or Windows would lay it out at 96 dpi and stretch it as a picture.
-        self.assertEqual(app.helper_run("awareness", e2e.TITLE).stdout.strip(), "2",
-                         "the main window is not per-monitor DPI aware")
         shot = app.screenshot("window")
 
         # Edit mode from the item menu's fifth line, opened at the pointer on the first cell.

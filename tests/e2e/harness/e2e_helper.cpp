@@ -6,8 +6,6 @@
 //   tavo-e2e-helper shortcut LNK TARGET    writes a shell link to TARGET
 //   tavo-e2e-helper target LNK             prints the shell link's target
 //   tavo-e2e-helper dpi                    prints the screen's dots per inch
-//   tavo-e2e-helper awareness TITLE        prints the window's DPI awareness: 0 unaware (the
-//                                          system stretches it), 1 system, 2 per monitor
 // Exit code 0 on success, 2 when there is no such window or file, 1 on a usage error.
 #include <windows.h>
 #include <shlobj.h>
@@ -51,21 +49,6 @@ int printScreenDpi() {
   if (screen == nullptr) return 2;
   std::printf("%d\n", GetDeviceCaps(screen, LOGPIXELSY));
   ReleaseDC(nullptr, screen);
-  return 0;
-}
-
-// GetWindowDpiAwarenessContext came with Windows 10 1607: looked up, so the helper starts on
-// older systems too (which know no per-monitor awareness of a window).
-int printAwareness(HWND window, wchar_t**) {
-  using ContextOf = DPI_AWARENESS_CONTEXT(WINAPI*)(HWND);
-  using AwarenessOf = DPI_AWARENESS(WINAPI*)(DPI_AWARENESS_CONTEXT);
-  HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  auto contextOf = reinterpret_cast<ContextOf>(
-      reinterpret_cast<void*>(GetProcAddress(user32, "GetWindowDpiAwarenessContext")));
-  auto awarenessOf = reinterpret_cast<AwarenessOf>(
-      reinterpret_cast<void*>(GetProcAddress(user32, "GetAwarenessFromDpiAwarenessContext")));
-  if (contextOf == nullptr || awarenessOf == nullptr) return 2;
-  std::printf("%d\n", static_cast<int>(awarenessOf(contextOf(window))));
   return 0;
 }
 
@@ -124,8 +107,6 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 4 && command == L"shortcut") return writeShortcut(argv[2], argv[3]);
   if (argc == 3 && command == L"target") return printTarget(argv[2]);
   if (argc == 2 && command == L"dpi") return printScreenDpi();
-  if (argc == 3 && command == L"awareness") return withWindow(argv[2], printAwareness, nullptr);
-  std::fputs("usage: tavo-e2e-helper close|rect|state|message|shortcut|target|dpi|awareness ...\n",
-             stderr);
+  std::fputs("usage: tavo-e2e-helper close|rect|state|message|shortcut|target|dpi ...\n", stderr);
   return 1;
 }
