@@ -2,7 +2,8 @@
 // holds 5,000 entries: the filter, the grid's new view, and the repaint that shows it (drawn and
 // handed to UpdateLayeredWindow), against a frame of 16.7 ms. Medians of 30 runs a text, and the
 // first run's repaint alone: the first time a text's view is shown its captions are new to the
-// drawing caches.
+// drawing caches, and what a repaint has no time for follows in the next ones, so the first run
+// also shows when its view was whole and the longest of its repaints.
 #include <windows.h>
 
 #include <algorithm>
@@ -59,11 +60,11 @@ void keystrokes() {
   LiveFilter filter;
   filter.order(shortcuts, targets, "");  // keys prepared once a load
   std::printf("keystroke over %d entries     filter ms   view+repaint ms   total ms   frames"
-              "   first view+repaint ms\n",
+              "   first: view+repaint  whole view  longest repaint ms\n",
               EntryCount);
   for (const char* typed : {"w", "wx", "weixin", "yinyue", "app12", "zzzz", ""}) {
     std::vector<double> filterTimes, showTimes;
-    double firstShow = 0;
+    double firstShow = 0, firstWhole = 0, firstLongest = 0;
     std::size_t shown = 0;
     for (int run = 0; run < 30; ++run) {
       const double start = nowMs();
@@ -79,14 +80,21 @@ void keystrokes() {
       const double painted = nowMs();
       filterTimes.push_back(filtered - start);
       showTimes.push_back(painted - filtered);
-      if (run == 0) firstShow = painted - filtered;
+      if (run == 0) {
+        firstShow = firstLongest = painted - filtered;
+        for (double before = nowMs(); host.paintPending(); before = nowMs()) {
+          firstLongest = std::max(firstLongest, nowMs() - before);
+        }
+        firstWhole = nowMs() - filtered;
+      }
       shown = order.size();
     }
     std::sort(filterTimes.begin(), filterTimes.end());
     std::sort(showTimes.begin(), showTimes.end());
     const double f = filterTimes[15], s = showTimes[15];
-    std::printf("  %-8s %5zu shown        %8.3f   %15.3f   %8.3f   %6.2f   %21.3f\n",
-                *typed ? typed : "(empty)", shown, f, s, f + s, (f + s) / FrameMs, firstShow);
+    std::printf("  %-8s %5zu shown        %8.3f   %15.3f   %8.3f   %6.2f   %20.3f  %10.3f  %15.3f\n",
+                *typed ? typed : "(empty)", shown, f, s, f + s, (f + s) / FrameMs, firstShow,
+                firstWhole, firstLongest);
   }
   const win32::GlowTextCache& glow = win32::glowTextCache();
   std::printf("glowing captions kept: %zu pictures, %zu KB\n", glow.entries(), glow.bytes() / 1024);

@@ -51,6 +51,17 @@ class Canvas {
   // One line of text inside box, clipped to it.
   virtual void drawText(std::u16string_view text, Rect box, const FontSpec& font,
                         std::uint32_t argb, const TextLook& look) = 0;
+  // A repaint may have a time of its own. Once it is up, work new to the drawing (a picture not
+  // yet decoded, a line not drawn before) waits for a later repaint, so that a view of many new
+  // items reaches the screen over a few display frames instead of keeping the window from input
+  // until all of it is done; what is ready is still drawn. An element that leaves something out
+  // asks for its part to be repainted, and does at least one piece of new work each repaint.
+  virtual bool timeIsUp() const { return false; }
+  // Whether drawing the line would be new work: it has not been drawn like this before.
+  virtual bool textIsNew(std::u16string_view /*text*/, Rect /*box*/, const FontSpec& /*font*/,
+                         std::uint32_t /*argb*/, const TextLook& /*look*/) const {
+    return false;
+  }
 };
 
 }  // namespace tavo

@@ -271,16 +271,22 @@ void UiIconList::paint(Canvas& canvas, Rect area) {
   Rect hotCell = input_.hot ? cellRect(input_.hot) : Rect{};
   // Only the pointed cell is being repainted: it takes the stronger highlight of that case.
   bool cellOnly = input_.hot && intersection(hotCell, area) == area;
+  std::vector<Rect> waiting;
+  bool newWork = false;
   for (int position = 1; position <= shownCount(); ++position) {
     const int index = shown_.itemAt(position);
     Rect cell = cellRect(index);
     if (cell.y >= r.bottom()) break;
-    if (intersects(cell, area)) paintCell(canvas, index, cellOnly);
+    if (intersects(cell, area) && !paintCell(canvas, index, cellOnly, newWork)) {
+      waiting.push_back(cell);
+    }
   }
   paintScrollBar(canvas);
+  // What the repaint had no time for is drawn at the next one.
+  for (Rect cell : waiting) invalidate(intersection(cell, r));
 }
 
-void UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly) {
+bool UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly, bool& newWork) {
   Rect cell = cellRect(index);
   bool pointed = index == input_.hot;
   bool pressed = pointed && input_.leftHeld && input_.leftPressed == index;
@@ -291,6 +297,12 @@ void UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly) {
     canvas.strokeRoundRect(cell, HighlightRadius, withAlpha(highlight_, alphas.frame));
   }
   Item& item = items_[index - 1];
+  // A picture still to decode places the caption too: the cell waits whole.
+  auto late = [&] { return newWork && canvas.timeIsUp(); };
+  if (!item.decoded) {
+    if (late()) return false;
+    newWork = true;
+  }
   const Picture* picture = pictureOf(item);
   Size icon;
   if (picture) icon = iconSize_ > 0 ? Size{iconSize_, iconSize_} : picture->size();
@@ -298,9 +310,18 @@ void UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly) {
   Rect content = pressed ? translated(cell, 1, 1) : cell;
   CellParts parts = layoutCell(content, look_.layout, icon, caption, look_.iconGap);
   if (picture) canvas.drawPicture(*picture, parts.icon);
+  bool whole = true;
   if (!item.caption.wide.empty()) {
-    canvas.drawText(item.caption.wide, parts.caption, look_.font, look_.captionColour,
-                    {TextAlign::Centre, false, look_.glowColour, CaptionGlowWidth});
+    const TextLook captionLook{TextAlign::Centre, false, look_.glowColour, CaptionGlowWidth};
+    if (canvas.textIsNew(item.caption.wide, parts.caption, look_.font, look_.captionColour,
+                         captionLook)) {
+      whole = !late();
+      newWork = newWork || whole;
+    }
+    if (whole) {
+      canvas.drawText(item.caption.wide, parts.caption, look_.font, look_.captionColour,
+                      captionLook);
+    }
   }
   if (pointed && deleteMarkShown()) {
     if (const Picture* strip = toolkitPicture(ToolkitPicture::DeleteMark)) {
@@ -310,6 +331,7 @@ void UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly) {
       canvas.drawPictureCell(*strip, look, 3, deleteMark(cell));
     }
   }
+  return whole;
 }
 
 Rect UiIconList::scrollTrack() const {

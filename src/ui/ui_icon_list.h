@@ -133,7 +133,9 @@ class UiIconList : public Element {
 
   GridHit hitAt(Point p) const;
   bool deleteMarkShown() const;
-  void paintCell(Canvas& canvas, int index, bool cellOnly);
+  // False when part of the cell was left for a later repaint: the repaint's time was up and it
+  // had done new work already (`newWork`, set when this cell does some).
+  bool paintCell(Canvas& canvas, int index, bool cellOnly, bool& newWork);
   void paintScrollBar(Canvas& canvas);
   Rect scrollBarRect() const;
   Rect scrollTrack() const;

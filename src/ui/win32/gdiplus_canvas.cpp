@@ -280,6 +280,15 @@ void drawGlowText(Graphics& graphics, const std::wstring& text, RectF layout, Fo
   graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, layout, &format, &brush);
 }
 
+bool GdiplusCanvas::textIsNew(std::u16string_view text, Rect box, const FontSpec& font,
+                              std::uint32_t argb, const TextLook& look) const {
+  if (text.empty() || box.empty()) return false;
+  const Color glow = colour(look.glow);
+  if (glow.GetA() == 0 || look.glowWidth <= 0) return false;
+  return !glowTextCache().holds({text, {box.width, box.height}, font, colour(argb).GetValue(),
+                                 glow.GetValue(), look, scale_});
+}
+
 void GdiplusCanvas::drawText(std::u16string_view text, Rect box, const FontSpec& font,
                              std::uint32_t argb, const TextLook& look) {
   if (text.empty() || box.empty()) return;

@@ -8,6 +8,7 @@
 
 #include "ui/canvas.h"
 #include "ui/display_scale.h"
+#include "ui/win32/monotonic_clock.h"
 
 namespace tavo::win32 {
 
@@ -34,6 +35,13 @@ class GdiplusCanvas : public Canvas {
   void drawPictureCell(const Picture& picture, int cell, int cells, Rect dest) override;
   void drawText(std::u16string_view text, Rect box, const FontSpec& font, std::uint32_t argb,
                 const TextLook& look) override;
+  // From now on the repaint has `ms` for work new to the drawing; without it, all the time it
+  // needs. (Under Wine a new glowing caption costs some 3 to 5 ms, a picture's decoding 1 to 3,
+  // a layered update of the window about 10.)
+  void limitTime(double ms) { deadline_ = monotonicMs() + ms; }
+  bool timeIsUp() const override { return deadline_ && monotonicMs() >= *deadline_; }
+  bool textIsNew(std::u16string_view text, Rect box, const FontSpec& font, std::uint32_t argb,
+                 const TextLook& look) const override;
 
  private:
   Gdiplus::Color colour(std::uint32_t argb) const;
@@ -45,6 +53,7 @@ class GdiplusCanvas : public Canvas {
   DisplayScale scale_;
   std::optional<Rect> limit_;
   int opacity_ = 255;
+  std::optional<double> deadline_;
 };
 
 // While it lives, the graphics draws in surface pixels: its world transform is put aside.

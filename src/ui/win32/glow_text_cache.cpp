@@ -105,6 +105,8 @@ const GlowTextImage& GlowTextCache::image(const GlowTextLine& line) {
   return entries_.front().second;
 }
 
+bool GlowTextCache::holds(const GlowTextLine& line) const { return index_.contains(keyOf(line)); }
+
 void GlowTextCache::clear() {
   index_.clear();
   entries_.clear();

@@ -52,6 +52,8 @@ class GlowTextCache {
 
   // The picture of the line, made on first use. The reference holds until the next call.
   const GlowTextImage& image(const GlowTextLine& line);
+  // Whether the line's picture is made already (or known to be too large to keep).
+  bool holds(const GlowTextLine& line) const;
   std::size_t entries() const { return entries_.size(); }
   std::size_t bytes() const { return bytes_; }
   void clear();

@@ -214,7 +214,7 @@ void UiHost::inputHandled(unsigned long long invalidationsBefore) {
 bool UiHost::paintPending() {
   if (!window_ || effectPlaying_ || !tree_->needsPaint()) return false;
   stopRepaintTimer();
-  paintRects(tree_->takeDirty());
+  paintRects(tree_->takeDirty(), RepaintTimeMs);
   return true;
 }
 
@@ -224,21 +224,22 @@ void UiHost::paintAll() {
   paintRects({{0, 0, tree_->clientSize().width, tree_->clientSize().height}});
 }
 
-void UiHost::paintRects(const std::vector<Rect>& rects) {
+void UiHost::paintRects(const std::vector<Rect>& rects, std::optional<double> timeMs) {
   const long long start = nowMs();
-  Rect changed = render(rects);
+  Rect changed = render(rects, timeMs);
   if (changed.empty() || effectPlaying_) return;
   surface_.present(window_, 255, &changed);
   ++presents_;
   pacing_.painted(start, nowMs());
 }
 
-Rect UiHost::render(const std::vector<Rect>& rects) {
+Rect UiHost::render(const std::vector<Rect>& rects, std::optional<double> timeMs) {
   if (!surface_.valid() || rects.empty()) return {};
   Rect changed;
   const Rect whole{0, 0, surface_.size().width, surface_.size().height};
   Graphics graphics(surface_.bitmap());
   win32::GdiplusCanvas canvas(graphics, scale_);
+  if (timeMs) canvas.limitTime(*timeMs);
   for (Rect part : rects) {
     // Each part is redrawn over the surface pixels it touches, and nothing is drawn past them:
     // a pixel outside holds what was drawn over its background before.

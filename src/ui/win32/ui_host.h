@@ -77,15 +77,18 @@ class UiHost {
   HWND tooltipWindow() const { return tooltip_; }
   const std::vector<std::unique_ptr<CaptionButton>>& captionButtons() const { return captionButtons_; }
 
-  // Paints what is waiting now instead of at its time; gives whether anything was.
+  // Paints what is waiting now instead of at its time; gives whether anything was. The repaint
+  // has RepaintTimeMs for work new to the drawing; what it leaves waits for the next one.
   bool paintPending();
+  static constexpr double RepaintTimeMs = 8;
   // Whether a repaint is waiting for its time (a posted request or the frame timer).
   bool paintScheduled() const { return paintPosted_ || paintTimerSet_; }
-  // Repaints the whole client area.
+  // Repaints the whole client area, all of it at once.
   void paintAll();
   // Draws the parts (96-dpi pixels) into the surface without showing it; gives the bounding
-  // rectangle of the surface's pixels it drew.
-  Rect render(const std::vector<Rect>& rects);
+  // rectangle of the surface's pixels it drew. With a time, work new to the drawing waits once
+  // it is spent.
+  Rect render(const std::vector<Rect>& rects, std::optional<double> timeMs = std::nullopt);
   // How many rectangles and pixels have been repainted since binding (for tests and the
   // benchmark).
   long long paintedRects() const { return paintedRects_; }
@@ -110,7 +113,7 @@ class UiHost {
   void applyStyles(const HostOptions& options);
   void buildCaptionButtons();
   void renderBackground();
-  void paintRects(const std::vector<Rect>& rects);
+  void paintRects(const std::vector<Rect>& rects, std::optional<double> timeMs = std::nullopt);
   // Asks for a repaint: at once for input, else at the next display frame.
   void schedulePaint(RepaintCause cause);
   void stopRepaintTimer();

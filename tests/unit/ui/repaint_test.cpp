@@ -2,6 +2,7 @@
 // list that a load of many items asks to be repainted.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,65 @@ TEST(UiIconList, PicturesAreDecodedWhenTheirCellIsFirstDrawn) {
   grid.list.scrollTo(90);
   grid.tree.paint(canvas, {0, 0, 900, 635});
   EXPECT_EQ(grid.decodes, 54) << "the row scrolled into view";
+}
+
+// A canvas whose repaint has time for `budget` pieces of new work: decoded pictures (counted
+// by the grid's decoder) and lines it has not drawn before.
+struct BudgetCanvas : RecordingCanvas {
+  const int& decodes;
+  int decodesBefore;
+  int budget;
+  int newLines = 0;
+  std::set<std::u16string>& drawnBefore;
+  BudgetCanvas(const int& decodes, int budget, std::set<std::u16string>& drawn)
+      : decodes(decodes), decodesBefore(decodes), budget(budget), drawnBefore(drawn) {}
+  bool timeIsUp() const override { return decodes - decodesBefore + newLines >= budget; }
+  bool textIsNew(std::u16string_view text, Rect, const FontSpec&, std::uint32_t,
+                 const TextLook&) const override {
+    return !drawnBefore.contains(std::u16string(text));
+  }
+  void drawText(std::u16string_view text, Rect box, const FontSpec& font, std::uint32_t c,
+                const TextLook& look) override {
+    if (drawnBefore.insert(std::u16string(text)).second) ++newLines;
+    RecordingCanvas::drawText(text, box, font, c, look);
+  }
+};
+
+TEST(UiIconList, WhatARepaintHasNoTimeForComesAtTheNextRepaints) {
+  TestServices services;
+  LoadGrid grid;
+  const std::uint8_t icon[] = {1, 2, 3};
+  for (int i = 1; i <= 60; ++i) grid.list.appendItem("item " + std::to_string(i), icon);
+  grid.tree.takeDirty();
+  std::set<std::u16string> drawn;
+  std::vector<Rect> parts{{0, 0, 900, 635}};
+  std::vector<int> newCaptions, decodes;
+  for (int repaint = 0; repaint < 10 && !parts.empty(); ++repaint) {
+    const int decodesBefore = grid.decodes;
+    BudgetCanvas canvas(grid.decodes, 20, drawn);
+    for (Rect part : parts) grid.tree.paint(canvas, part);
+    newCaptions.push_back(canvas.newLines);
+    decodes.push_back(grid.decodes - decodesBefore);
+    EXPECT_EQ(canvas.named("picture").size(), canvas.named("text").size())
+        << "a cell is drawn whole or waits whole";
+    parts = grid.tree.takeDirty();
+  }
+  EXPECT_EQ(newCaptions, (std::vector<int>{10, 10, 10, 10, 5}))
+      << "the five rows' 45 cells, ten new ones a repaint";
+  EXPECT_EQ(decodes, newCaptions);
+  BudgetCanvas again(grid.decodes, 1, drawn);
+  grid.tree.paint(again, {0, 0, 900, 635});
+  EXPECT_EQ(again.named("text").size(), 45u) << "what is ready never waits";
+  EXPECT_FALSE(grid.tree.needsPaint());
+
+  grid.list.scrollTo(90);  // a row of nine new cells comes into view
+  grid.tree.takeDirty();
+  const int decodesBefore = grid.decodes;
+  BudgetCanvas spent(grid.decodes, 0, drawn);
+  grid.tree.paint(spent, {0, 0, 900, 635});
+  EXPECT_EQ(grid.decodes - decodesBefore + spent.newLines, 1)
+      << "a repaint whose time is up at once still does one piece of new work";
+  EXPECT_TRUE(grid.tree.needsPaint());
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ TEST(CaptionGlow, ScrolledGridDrawsEveryCaptionsGlow) {
     }
     host.paintAll();
     grid.scrollTo(c.scroll);
-    host.paintPending();
+    // Captions new to the drawing may come over several repaints.
+    for (int repaint = 0; repaint < 100 && host.paintPending(); ++repaint) {
+    }
     // The whole caption is ringed: some 600 pixels; none without the glow.
     EXPECT_GT(glowPixels(host, grid.cellRect(c.item)), 300)
         << "scroll " << c.scroll << ", item " << c.item;
