@@ -19,7 +19,7 @@ struct BackgroundSpec {
   int mode = 1;            // 1: stretched over the client area; else at its natural size
   int cornerRadius = 7;
   unsigned captionStyle = 0;
-  DisplayScale scale;      // of the window: the spec's lengths are in 96-dpi pixels
+  DisplayScale scale;      // of the window: layout lengths are in 96-dpi pixels
 };
 
 // Fills `pixels` (size.width * size.height premultiplied ARGB values, the window's own pixels)
