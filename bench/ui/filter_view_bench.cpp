@@ -15,6 +15,7 @@
 #include "generated/builtin_pictures.h"
 #include "ui/ui_icon_list.h"
 #include "ui/win32/glow_text_cache.h"
+#include "ui/win32/monotonic_clock.h"
 #include "ui/win32/toolkit.h"
 #include "ui/win32/ui_host.h"
 
@@ -24,12 +25,7 @@ namespace {
 constexpr int EntryCount = 5000;
 constexpr double FrameMs = 1000.0 / 60.0;
 
-double nowMs() {
-  LARGE_INTEGER frequency, counter;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&counter);
-  return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
+double nowMs() { return win32::monotonicMs(); }
 
 const char* const Words[] = {"微信", "腾讯", "音乐", "银行", "重庆", "长沙", "网易", "视频",
                              "播放器", "浏览器", "助手", "工具", "游戏", "记事本", "Office",

@@ -280,26 +280,30 @@ void drawGlowText(Graphics& graphics, const std::wstring& text, RectF layout, Fo
   graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, layout, &format, &brush);
 }
 
+std::optional<GlowTextLine> GdiplusCanvas::glowingLine(std::u16string_view text, Rect box,
+                                                       const FontSpec& font, std::uint32_t argb,
+                                                       const TextLook& look) const {
+  const Color glow = colour(look.glow);
+  if (glow.GetA() == 0 || look.glowWidth <= 0) return std::nullopt;
+  return GlowTextLine{text, {box.width, box.height}, font, colour(argb).GetValue(), glow.GetValue(),
+                      look, scale_};
+}
+
 bool GdiplusCanvas::textIsNew(std::u16string_view text, Rect box, const FontSpec& font,
                               std::uint32_t argb, const TextLook& look) const {
   if (text.empty() || box.empty()) return false;
-  const Color glow = colour(look.glow);
-  if (glow.GetA() == 0 || look.glowWidth <= 0) return false;
-  return !glowTextCache().holds({text, {box.width, box.height}, font, colour(argb).GetValue(),
-                                 glow.GetValue(), look, scale_});
+  const std::optional<GlowTextLine> line = glowingLine(text, box, font, argb, look);
+  return line && !glowTextCache().holds(*line);
 }
 
 void GdiplusCanvas::drawText(std::u16string_view text, Rect box, const FontSpec& font,
                              std::uint32_t argb, const TextLook& look) {
   if (text.empty() || box.empty()) return;
-  Color glow = colour(look.glow);
-  const bool glowing = glow.GetA() != 0 && look.glowWidth > 0;
-  if (glowing) {
+  const std::optional<GlowTextLine> line = glowingLine(text, box, font, argb, look);
+  if (line) {
     // Glowing lines are drawn once, at the surface's resolution, into a picture and copied
     // afterwards onto whole surface pixels.
-    const GlowTextImage& image = glowTextCache().image({text, {box.width, box.height}, font,
-                                                        colour(argb).GetValue(), glow.GetValue(),
-                                                        look, scale_});
+    const GlowTextImage& image = glowTextCache().image(*line);
     if (image.bitmap) {
       const Point at = scale_.toDevice(Point{box.x, box.y});
       Gdiplus::Rect target(at.x + image.offset.x, at.y + image.offset.y,
@@ -317,9 +321,9 @@ void GdiplusCanvas::drawText(std::u16string_view text, Rect box, const FontSpec&
   std::unique_ptr<StringFormat> format = lineFormat(look);
   RectF layout = toRectF(box);
   std::unique_ptr<GraphicsPath> outline =
-      glowing ? glyphOutline(wide, layout, gdiFont, *format) : nullptr;
-  drawGlowText(graphics_, wide, layout, gdiFont, *format, colour(argb), glow, look.glowWidth,
-               outline.get());
+      line ? glyphOutline(wide, layout, gdiFont, *format) : nullptr;
+  drawGlowText(graphics_, wide, layout, gdiFont, *format, colour(argb), colour(look.glow),
+               look.glowWidth, outline.get());
 }
 
 }  // namespace tavo::win32

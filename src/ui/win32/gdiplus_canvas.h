@@ -8,6 +8,7 @@
 
 #include "ui/canvas.h"
 #include "ui/display_scale.h"
+#include "ui/win32/glow_text_cache.h"
 #include "ui/win32/monotonic_clock.h"
 
 namespace tavo::win32 {
@@ -45,6 +46,9 @@ class GdiplusCanvas : public Canvas {
 
  private:
   Gdiplus::Color colour(std::uint32_t argb) const;
+  // The line as the glow cache knows it; none when it has no glow to draw.
+  std::optional<GlowTextLine> glowingLine(std::u16string_view text, Rect box, const FontSpec& font,
+                                          std::uint32_t argb, const TextLook& look) const;
   void drawBitmap(Gdiplus::Bitmap& bitmap, Rect dest, Gdiplus::Rect source);
 
   void setDeviceClip(Rect device);
