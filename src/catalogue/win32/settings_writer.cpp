@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogue/settings_file.h"
+#include "platform/win32/file_swap.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
 
@@ -36,16 +37,6 @@ std::optional<std::string> readExisting(const std::wstring& path) {
   return bytes;
 }
 
-bool writeWhole(const std::wstring& path, const std::string& bytes) {
-  FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return false;
-  DWORD written = 0;
-  return WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                   nullptr) &&
-         written == bytes.size() && FlushFileBuffers(file.get());
-}
-
 }  // namespace
 
 bool writeIniValue(std::string_view iniPath, std::string_view section, std::string_view key,
@@ -53,14 +44,7 @@ bool writeIniValue(std::string_view iniPath, std::string_view section, std::stri
   const std::wstring path = toWide(iniPath);
   const std::optional<std::string> old = readExisting(path);
   if (!old) return false;
-  const std::wstring fresh = path + L".new";
-  if (!writeWhole(fresh, withIniValue(*old, section, key, value))) {
-    DeleteFileW(fresh.c_str());
-    return false;
-  }
-  if (MoveFileExW(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-  DeleteFileW(fresh.c_str());
-  return false;
+  return replaceWholeFile(iniPath, withIniValue(*old, section, key, value));
 }
 
 }  // namespace tavo
