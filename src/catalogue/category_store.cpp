@@ -18,6 +18,16 @@ bool targetMatches(std::string_view target, std::string_view query) {
 
 const std::vector<std::string> NoEntries;
 
+// A shortcut the service fails on, in any way that can be caught, reads as one without a
+// target: one file never stops the load of the entries after it.
+std::string targetOrNone(ShortcutFiles& files, const std::string& shortcut) noexcept {
+  try {
+    return files.readTarget(shortcut);
+  } catch (...) {
+    return {};
+  }
+}
+
 }  // namespace
 
 CategoryStore::CategoryStore(std::string_view runDirectory, const std::int32_t& currentCategory,
@@ -76,7 +86,7 @@ void CategoryStore::load(int category, const std::string* query) {
   const IconLookup iconOf = newIconLoad_ ? newIconLoad_() : iconOf_;
   for (const std::string& name : files_.listShortcuts(folder)) {
     const std::string shortcut = folder + name;
-    const std::string target = files_.readTarget(shortcut);
+    const std::string target = targetOrNone(files_, shortcut);
     if (query != nullptr && !targetMatches(target, *query)) continue;
     const IconImage icon = iconOf(target);
     if (thisLoad != loadsStarted_ || !isCurrentFolder(folder)) return;

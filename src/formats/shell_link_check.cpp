@@ -89,28 +89,47 @@ std::optional<Block> sizedPart(const Block& info, std::uint64_t offsetField, std
   return info.sub(*at, *size);
 }
 
-bool volumeIdSound(const Block& info) {
-  const std::optional<Block> volume = sizedPart(info, 0x0C, 0x10);
+// Whether the service reads the part an offset field names: a part the flags announce must be
+// there, and the service follows any offset that is not zero, whatever the flags say.
+bool followed(const Block& block, std::uint64_t offsetField, bool announced) {
+  const std::optional<std::uint32_t> offset = block.u32(offsetField);
+  return announced || (offset && *offset != 0);
+}
+
+// A volume id: its label in the code page, or (label offset 0x14) in UTF-16 at a second offset.
+bool volumeIdSound(const Block& info, std::uint64_t offsetField) {
+  const std::optional<Block> volume = sizedPart(info, offsetField, 0x10);
   if (!volume) return false;
   const std::uint32_t label = *volume->u32(0x0C);
   if (label == 0x14) return volume->fits(0x10, 4) && stringAt(*volume, 0x10, 2);
   return volume->terminated(label, 1);
 }
 
-bool networkLinkSound(const Block& info) {
-  const std::optional<Block> link = sizedPart(info, 0x14, 0x14);
+// A network link: its share name, the device name (when flagged or its offset is set), and
+// both in UTF-16 when the share name's offset leaves room for their offsets.
+bool networkLinkSound(const Block& info, std::uint64_t offsetField) {
+  const std::optional<Block> link = sizedPart(info, offsetField, 0x14);
   if (!link) return false;
-  const std::uint32_t flags = *link->u32(0x04);
+  const bool device = (*link->u32(0x04) & 0x1) != 0;
   const std::uint32_t netName = *link->u32(0x08);
-  const bool device = (flags & 0x1) != 0;
-  if (!link->terminated(netName, 1) || (device && !stringAt(*link, 0x0C, 1))) return false;
+  if (!link->terminated(netName, 1)) return false;
+  if (followed(*link, 0x0C, device) && !stringAt(*link, 0x0C, 1)) return false;
   if (netName > 0x14) {
-    if (!stringAt(*link, 0x14, 2) || (device && !stringAt(*link, 0x18, 2))) return false;
+    if (!stringAt(*link, 0x14, 2)) return false;
+    if (followed(*link, 0x18, device) && !stringAt(*link, 0x18, 2)) return false;
   }
   return true;
 }
 
-// The link info block: its size, its header's size, then offsets into itself.
+bool ansiStringSound(const Block& info, std::uint64_t offsetField) {
+  return stringAt(info, offsetField, 1);
+}
+bool wideStringSound(const Block& info, std::uint64_t offsetField) {
+  return stringAt(info, offsetField, 2);
+}
+
+// The link info block: its size, its header's size, then offsets into itself. Every part is
+// checked where the service would read it: where its flag announces it or its offset is set.
 std::optional<std::uint64_t> linkInfoEnd(const Block& file, std::uint64_t at) {
   const std::optional<std::uint32_t> size = file.u32(at);
   if (!size || !file.fits(at, *size)) return std::nullopt;
@@ -119,16 +138,24 @@ std::optional<std::uint64_t> linkInfoEnd(const Block& file, std::uint64_t at) {
   if (!headerSize || (*headerSize != 0x1C && *headerSize < 0x24) || !info.fits(0, *headerSize)) {
     return std::nullopt;
   }
-  const bool unicode = *headerSize >= 0x24;
+  constexpr std::uint32_t Local = 0x1, Network = 0x2;
+  struct Part {
+    std::uint64_t offsetField;
+    std::uint32_t announcedBy;  // the flags that make the part required
+    bool (*sound)(const Block&, std::uint64_t);
+  };
+  static constexpr Part parts[] = {
+      {0x0C, Local, volumeIdSound},        {0x10, Local, ansiStringSound},
+      {0x14, Network, networkLinkSound},   {0x18, Local | Network, ansiStringSound},
+      {0x1C, Local, wideStringSound},      {0x20, Local | Network, wideStringSound},
+  };
   const std::uint32_t flags = *info.u32(8);
-  if ((flags & 0x1) != 0) {
-    if (!volumeIdSound(info) || !stringAt(info, 0x10, 1)) return std::nullopt;
-    if (unicode && !stringAt(info, 0x1C, 2)) return std::nullopt;
-  }
-  if ((flags & 0x2) != 0 && !networkLinkSound(info)) return std::nullopt;
-  if ((flags & 0x3) != 0) {
-    if (!stringAt(info, 0x18, 1)) return std::nullopt;
-    if (unicode && !stringAt(info, 0x20, 2)) return std::nullopt;
+  for (const Part& part : parts) {
+    if (part.offsetField >= *headerSize) continue;  // the UTF-16 offsets of a longer header
+    if (followed(info, part.offsetField, (flags & part.announcedBy) != 0) &&
+        !part.sound(info, part.offsetField)) {
+      return std::nullopt;
+    }
   }
   return at + *size;
 }
@@ -143,8 +170,10 @@ std::uint64_t textLength(const Block& file, std::uint64_t at, std::uint64_t coun
   return count;
 }
 
-// The strings that follow, each a count of characters and then the characters.
-std::optional<std::uint64_t> stringsEnd(const Block& file, std::uint64_t at, std::uint32_t flags) {
+// The strings that follow, each a count of characters and then the characters. The relative
+// path is also held to what the service can join to the shortcut's folder.
+std::optional<std::uint64_t> stringsEnd(const Block& file, std::uint64_t at, std::uint32_t flags,
+                                        std::size_t folderChars) {
   struct Kind {
     LinkFlag flag;
     std::size_t maxChars;
@@ -158,8 +187,12 @@ std::optional<std::uint64_t> stringsEnd(const Block& file, std::uint64_t at, std
   for (const Kind& kind : kinds) {
     if ((flags & kind.flag) == 0) continue;
     const std::optional<std::uint32_t> count = file.u16(at);
-    if (!count || *count > MaxShortcutTextChars || !file.fits(at + 2, *count * unit) ||
-        textLength(file, at + 2, *count, unit) > kind.maxChars) {
+    if (!count || *count > MaxShortcutTextChars || !file.fits(at + 2, *count * unit)) {
+      return std::nullopt;
+    }
+    const std::uint64_t length = textLength(file, at + 2, *count, unit);
+    if (length > kind.maxChars ||
+        (kind.flag == HasRelativePath && folderChars + length >= ShortcutJoinChars)) {
       return std::nullopt;
     }
     at += 2 + *count * unit;
@@ -182,7 +215,12 @@ std::uint32_t fixedBlockSize(std::uint32_t signature) {
   }
 }
 
-// The blocks of 260 ANSI and 260 UTF-16 characters hold zero-terminated strings.
+// The blocks of 260 ANSI and 260 UTF-16 characters hold zero-terminated strings. The service
+// takes any block of that size in the 0xA000xxxx range for one when the header announces an
+// installer or icon block, whatever its signature, and reads the UTF-16 string to its zero.
+bool pathBlock(std::uint32_t signature, std::uint32_t size) {
+  return size == 0x314 && (signature & 0xFFFF0000) == 0xA0000000;
+}
 bool pathBlockSound(const Block& block) {
   return block.sub(8, 260).terminated(0, 1) && block.sub(268, 520).terminated(0, 2);
 }
@@ -197,7 +235,7 @@ bool extraDataSound(const Block& file, std::uint64_t at) {
     const std::uint32_t signature = *file.u32(at + 4);
     const std::uint32_t fixed = fixedBlockSize(signature);
     if (fixed != 0 && *size != fixed) return false;
-    if (fixed == 0x314 && !pathBlockSound(file.sub(at, *size))) return false;
+    if (pathBlock(signature, *size) && !pathBlockSound(file.sub(at, *size))) return false;
     at += *size;
   }
   return true;
@@ -205,14 +243,14 @@ bool extraDataSound(const Block& file, std::uint64_t at) {
 
 }  // namespace
 
-ShellLinkFault checkShellLink(std::string_view bytes) {
+ShellLinkFault checkShellLink(std::string_view bytes, std::size_t folderChars) {
   const Block file{bytes};
   if (bytes.size() > MaxShortcutFileBytes || !headerSound(file)) return ShellLinkFault::Header;
   const std::uint32_t flags = *file.u32(0x14);
   std::optional<std::uint64_t> at = HeaderSize;
   if ((flags & HasItemList) != 0 && !(at = itemListEnd(file, *at))) return ShellLinkFault::ItemList;
   if ((flags & HasLinkInfo) != 0 && !(at = linkInfoEnd(file, *at))) return ShellLinkFault::LinkInfo;
-  if (!(at = stringsEnd(file, *at, flags))) return ShellLinkFault::Strings;
+  if (!(at = stringsEnd(file, *at, flags, folderChars))) return ShellLinkFault::Strings;
   if (!extraDataSound(file, *at)) return ShellLinkFault::ExtraData;
   return ShellLinkFault::None;
 }

@@ -25,6 +25,37 @@ ComPtr<IShellLinkW> newShellLink() {
 
 using FindHandle = UniqueHandle<HANDLE, FindClose, invalidFileHandle>;
 
+// The length of the folder part of the full path the service makes of a shortcut's path (with
+// GetFullPathNameW, as the service does), its final backslash included; 0 when there is none.
+std::size_t fullFolderChars(const std::wstring& path) {
+  std::wstring full(MaxPath, L'\0');
+  wchar_t* name = nullptr;
+  const DWORD length = GetFullPathNameW(path.c_str(), MaxPath, full.data(), &name);
+  if (length == 0 || length >= MaxPath || name == nullptr) return 0;
+  return static_cast<std::size_t>(name - full.data());
+}
+
+// The item list holds the target's names in full UTF-16, while the link's path string may
+// have been narrowed to the ANSI code page by whoever wrote it (Wine's shell does), so the
+// target is read from the item list and from the path string only when there is none.
+std::string targetThroughService(const std::wstring& shortcut) {
+  ComPtr<IShellLinkW> link = newShellLink();
+  if (!link) return {};
+  ComPtr<IPersistFile> file = link.as<IPersistFile>();
+  if (!file || FAILED(file->Load(shortcut.c_str(), STGM_READ))) return {};
+  std::wstring target(MaxPath, L'\0');
+  PIDLIST_ABSOLUTE items = nullptr;
+  bool found = false;
+  if (link->GetIDList(&items) == S_OK && items != nullptr) {
+    found = SHGetPathFromIDListEx(items, target.data(), MaxPath, GPFIDL_DEFAULT);
+    CoTaskMemFree(items);
+  }
+  if (!found) found = link->GetPath(target.data(), MaxPath, nullptr, 0) == S_OK;
+  if (!found) return {};
+  target.resize(wcsnlen(target.c_str(), target.size()));
+  return fromWide(target);
+}
+
 }  // namespace
 
 void Win32ShortcutFiles::createFolder(std::string_view folder) {
@@ -46,30 +77,22 @@ std::vector<std::string> Win32ShortcutFiles::listShortcuts(std::string_view fold
   return names;
 }
 
-// The item list holds the target's names in full UTF-16, while the link's path string may
-// have been narrowed to the ANSI code page by whoever wrote it (Wine's shell does), so the
-// target is read from the item list and from the path string only when there is none.
-// The service trusts the sizes in the file (a long relative path overruns its buffers under
-// Wine), so the file is checked first and one that fails reads as having no target.
+// The service trusts the sizes and offsets in the file (see shell_link_check.h), so the file
+// is checked first, as the service will read it from its folder, and one that fails reads as
+// having no target. A C++ exception on the way (memory for a path) or a failing call reads
+// the same. An access violation inside the service is not caught: the service may fault with
+// its heap or a loader lock held, and a process that carried on would hang later instead;
+// the check is what keeps such files away, and a test under Wine feeds the service every file
+// of the check's fuzzing corpus and thousands of damaged shortcuts that it lets through.
 std::string Win32ShortcutFiles::readTarget(std::string_view shortcutPath) {
-  if (checkShellLink(readWholeFile(shortcutPath, MaxShortcutFileBytes)) != ShellLinkFault::None) {
+  try {
+    const std::wstring shortcut = toWide(shortcutPath);
+    const std::string bytes = readWholeFile(shortcutPath, MaxShortcutFileBytes);
+    if (checkShellLink(bytes, fullFolderChars(shortcut)) != ShellLinkFault::None) return {};
+    return targetThroughService(shortcut);
+  } catch (...) {
     return {};
   }
-  ComPtr<IShellLinkW> link = newShellLink();
-  if (!link) return {};
-  ComPtr<IPersistFile> file = link.as<IPersistFile>();
-  if (!file || FAILED(file->Load(toWide(shortcutPath).c_str(), STGM_READ))) return {};
-  std::wstring target(MaxPath, L'\0');
-  PIDLIST_ABSOLUTE items = nullptr;
-  bool found = false;
-  if (link->GetIDList(&items) == S_OK && items != nullptr) {
-    found = SHGetPathFromIDListEx(items, target.data(), MaxPath, GPFIDL_DEFAULT);
-    CoTaskMemFree(items);
-  }
-  if (!found) found = link->GetPath(target.data(), MaxPath, nullptr, 0) == S_OK;
-  if (!found) return {};
-  target.resize(wcsnlen(target.c_str(), target.size()));
-  return fromWide(target);
 }
 
 bool Win32ShortcutFiles::writeShortcut(std::string_view shortcutPath, std::string_view target) {

@@ -1,6 +1,7 @@
 """Files that would take a careless launcher down: a picture that decodes to gigabytes stored as
-the background, and a shortcut whose relative path overruns the shell-link service's buffer,
-placed beside good entries. The launcher starts, shows what it can and closes with code 0."""
+the background, a shortcut whose relative path overruns the shell-link service's buffer, and
+one whose link info sends the service to read a volume label 2 GiB away, each placed beside
+good entries. The launcher starts, shows every entry, answers and closes with code 0."""
 import pathlib
 import struct
 import subprocess
@@ -39,12 +40,26 @@ def overlong_shortcut(path, length=4003):
     path.write_bytes(head + struct.pack("<H", length) + relative.encode("utf-16-le") + bytes(4))
 
 
+def unannounced_volume_shortcut(path):
+    """124 bytes: a header that announces link info, link info whose flags announce nothing
+    while its volume offset is set, and a volume that claims 0x7FFFFFFF bytes with its label
+    at 0x7FFFF000."""
+    head = struct.pack("<I", 0x4C) + bytes.fromhex("0114020000000000c000000000000046")
+    head += struct.pack("<I", 0x02) + bytes(0x4C - 24)
+    info = struct.pack("<7I", 0x2C, 0x1C, 0, 0x1C, 0, 0, 0)
+    volume = struct.pack("<4I", 0x7FFFFFFF, 3, 0x1234, 0x7FFFF000)
+    path.write_bytes(head + info + volume + bytes(4))
+
+
+def crop(png, geometry):
+    return subprocess.run(["convert", str(png), "-crop", geometry, "+repage", "rgb:-"],
+                          check=True, capture_output=True).stdout
+
+
 def cell(png, origin, index):
     """The RGB bytes of grid cell index in a screenshot."""
     x, y = e2e.cell_centre(index)
-    return subprocess.run(["convert", str(png), "-crop",
-                           f"72x72+{origin[0] + x - 36}+{origin[1] + y - 36}", "+repage", "rgb:-"],
-                          check=True, capture_output=True).stdout
+    return crop(png, f"72x72+{origin[0] + x - 36}+{origin[1] + y - 36}")
 
 
 class BadFilesTest(e2e.LauncherTestCase):
@@ -61,6 +76,27 @@ class BadFilesTest(e2e.LauncherTestCase):
         self.assertEqual(app.close(timeout=15), 0)
         self.assertLess(time.time() - started, 15)
 
+    def entries_shown(self, app, count):
+        """Of the first count grid cells, those that show an entry at start and those that
+        still do after a search with an empty text, which keeps the entries with a target."""
+        time.sleep(6)  # the service's crash came a few seconds after the window showed
+        self.assertIsNone(app.process.poll(), "tavo.exe ended")
+        origin = app.origin()
+        shown = app.screenshot("at-start")
+        # Searching the box's initial text matches nothing: the empty grid, for reference.
+        app.click(*SEARCH_BUTTON)
+        time.sleep(2)
+        empty = app.screenshot("no-match")
+        app.click(*SEARCH_BOX)
+        app.key("ctrl+a")
+        app.key("BackSpace")
+        app.click(*SEARCH_BUTTON)
+        time.sleep(3)
+        searched = app.screenshot("with-targets")
+        cells = range(1, count + 1)
+        return ([i for i in cells if cell(shown, origin, i) != cell(empty, origin, i)],
+                [i for i in cells if cell(searched, origin, i) != cell(empty, origin, i)])
+
     def test_a_shortcut_the_service_cannot_read_shows_without_a_target_beside_good_ones(self):
         app = self.launcher("overlong-shortcut")
         common = app.run_dir / "常用"
@@ -69,29 +105,29 @@ class BadFilesTest(e2e.LauncherTestCase):
         app.make_shortcut(common / "注册表.lnk", e2e.SYSTEM32 + "regedit.exe")
         overlong_shortcut(common / "坏的.lnk")
         app.start()
-        time.sleep(6)  # the service's crash came a few seconds after the window showed
-        self.assertIsNone(app.process.poll(), "tavo.exe ended")
-        origin = app.origin()
-        shown = app.screenshot("all-three")
+        self.assertEqual(self.entries_shown(app, 3), ([1, 2, 3], [1, 2]))
+        self.assertEqual(app.close(), 0)
 
-        # Searching the box's initial text matches nothing: the empty grid, for reference.
-        app.click(*SEARCH_BUTTON)
-        time.sleep(2)
-        empty = app.screenshot("no-match")
-        # A search with an empty text keeps the entries that have a target: the two good ones.
-        app.click(*SEARCH_BOX)
-        app.key("ctrl+a")
-        app.key("BackSpace")
-        app.click(*SEARCH_BUTTON)
-        time.sleep(3)
-        searched = app.screenshot("with-targets")
-        for index in (1, 2, 3):
-            self.assertTrue(cell(shown, origin, index) != cell(empty, origin, index),
-                            f"no entry {index} at start")
-        for index in (1, 2):
-            self.assertTrue(cell(searched, origin, index) != cell(empty, origin, index),
-                            f"no entry {index} after the search")
-        self.assertTrue(cell(searched, origin, 3) == cell(empty, origin, 3), "a third entry")
+    def test_a_shortcut_whose_link_info_points_far_away_shows_beside_good_ones(self):
+        app = self.launcher("far-volume")
+        common = app.run_dir / "常用"
+        common.mkdir()
+        for name, program in (("a", "notepad.exe"), ("d", "winemine.exe"), ("e", "cmd.exe"),
+                              ("f", "taskmgr.exe")):
+            app.make_shortcut(common / f"{name}.lnk", e2e.SYSTEM32 + program)
+        unannounced_volume_shortcut(common / "b.lnk")
+        self.assertEqual((common / "b.lnk").stat().st_size, 124)
+        app.start()
+        self.assertEqual(self.entries_shown(app, 6), ([1, 2, 3, 4, 5], [1, 2, 3, 4]))
+
+        # The window still answers: a right click on an entry opens its menu.
+        ox, oy = app.origin()
+        pointer = e2e.cell_centre(1)
+        menu = f"120x100+{ox + pointer[0] + 10}+{oy + pointer[1] + 10}"
+        before = crop(app.screenshot("before-menu"), menu)
+        app.click(*pointer, button=3)
+        self.assertTrue(e2e.wait_for(lambda: crop(app.screenshot("menu"), menu) != before,
+                                     timeout=10), "no menu after a right click")
         self.assertEqual(app.close(), 0)
 
 

@@ -59,6 +59,21 @@ TEST_F(CategoryStoreTest, LoadShowsEveryShortcutInListingOrderAndRepeatsExactly)
   }
 }
 
+// Whatever the service throws on one shortcut, that entry shows without a target and the
+// entries after it still load, in a plain load and in a search.
+TEST_F(CategoryStoreTest, AShortcutTheServiceFailsOnShowsWithoutTargetAndTheLoadGoesOn) {
+  files.add(Common, "a.lnk", "C:\\a.exe");
+  files.add(Common, "bad.lnk", "<service fails>");
+  files.add(Common, "d.lnk", "C:\\d.exe");
+  store.loadCategory(1);
+  EXPECT_EQ(grid.captions(), (Strings{"a", "bad", "d"}));
+  EXPECT_EQ(grid.items[1].icon, "icon:");
+  expectAligned();
+  store.searchCategory(1, "");
+  EXPECT_EQ(grid.captions(), (Strings{"a", "d"}));
+  expectAligned();
+}
+
 TEST_F(CategoryStoreTest, SearchMatchesTargetsCaseSensitivelyByWholeCharacters) {
   files.add(Common, "记事本.lnk", "C:\\Windows\\notepad.exe");
   files.add(Common, "upper.lnk", "C:\\Program Files\\x.exe");

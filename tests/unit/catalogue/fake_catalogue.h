@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +16,8 @@ namespace tavo::testing {
 
 class FakeShortcutFiles : public ShortcutFiles {
  public:
-  // folder -> files in listing order: (name, target). A target "<not a shortcut>" reads empty.
+  // folder -> files in listing order: (name, target). A target "<not a shortcut>" reads empty;
+  // reading "<service fails>" throws, as a failing service may.
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> folders;
   std::set<std::string> createdFolders;
   std::set<std::string> failingPaths;  // writes, deletes and moves from or to these fail
@@ -38,6 +40,7 @@ class FakeShortcutFiles : public ShortcutFiles {
   }
   std::string readTarget(std::string_view path) override {
     auto* file = find(path);
+    if (file != nullptr && file->second == "<service fails>") throw std::runtime_error("service");
     return file == nullptr || file->second == "<not a shortcut>" ? "" : file->second;
   }
   bool writeShortcut(std::string_view path, std::string_view target) override {

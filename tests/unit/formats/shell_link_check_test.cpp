@@ -29,6 +29,33 @@ std::string utf16(const std::string& ascii) {
   return out;
 }
 
+// A volume id: its size, type, serial number and label offset, then the given bytes.
+std::string volumeId(std::uint32_t labelAt, const std::string& rest) {
+  std::string volume;
+  put32(volume, static_cast<std::uint32_t>(0x10 + rest.size()));
+  put32(volume, 3);
+  put32(volume, 0x1234);
+  put32(volume, labelAt);
+  return volume + rest;
+}
+
+// Link info with a 0x1C header: the volume id, the base path and an empty suffix.
+std::string linkInfoWith(const std::string& volume) {
+  const std::string base = std::string("C:\\Tools\\app.exe") + '\0';
+  const std::uint32_t volumeAt = 0x1C, baseAt = volumeAt + static_cast<std::uint32_t>(volume.size());
+  const std::uint32_t suffixAt = baseAt + static_cast<std::uint32_t>(base.size());
+  std::string info;
+  for (std::uint32_t v : {suffixAt + 1, 0x1Cu, 1u, volumeAt, baseAt, 0u, suffixAt}) put32(info, v);
+  return info + volume + base + '\0';
+}
+
+// A volume whose label offset 0x14 says its label is in UTF-16, at wideAt.
+std::string wideLabelVolume(std::uint32_t wideAt) {
+  std::string rest;
+  put32(rest, wideAt);
+  return volumeId(0x14, rest + std::string(4, '\0'));  // the ANSI and the UTF-16 label, empty
+}
+
 // The parts of a shortcut as Windows writes one to C:\Tools\app.exe, each open to a test.
 struct Link {
   std::uint32_t flags = 0x1 | 0x2 | 0x8 | 0x10 | 0x20 | 0x80;  // + unicode strings
@@ -38,6 +65,7 @@ struct Link {
   std::vector<std::string> strings{".\\app.exe", "C:\\Tools", "--quiet"};
   std::string extra;
   std::size_t keep = std::string::npos;  // a file cut after this many bytes
+  std::size_t folderChars = 0;           // the length of the folder that holds it, when known
 
   Link() {
     put32(header, 0x4C);
@@ -53,24 +81,7 @@ struct Link {
     }
     put16(itemList, 0);
 
-    // Link info: a 0x1C header, a volume id with an empty label, the base path, the suffix.
-    std::string volume;
-    put32(volume, 0x11);
-    put32(volume, 3);
-    put32(volume, 0x1234);
-    put32(volume, 0x10);
-    volume += '\0';
-    const std::string base = std::string("C:\\Tools\\app.exe") + '\0';
-    const std::uint32_t volumeAt = 0x1C, baseAt = volumeAt + static_cast<std::uint32_t>(volume.size());
-    const std::uint32_t suffixAt = baseAt + static_cast<std::uint32_t>(base.size());
-    put32(linkInfo, suffixAt + 1);
-    put32(linkInfo, 0x1C);
-    put32(linkInfo, 1);
-    put32(linkInfo, volumeAt);
-    put32(linkInfo, baseAt);
-    put32(linkInfo, 0);
-    put32(linkInfo, suffixAt);
-    linkInfo += volume + base + '\0';
+    linkInfo = linkInfoWith(volumeId(0x10, std::string(1, '\0')));
 
     // An environment block and a known-folder block, then the terminal block.
     put32(extra, 0x314);
@@ -99,6 +110,37 @@ struct Link {
   }
 };
 
+// Link info with the longer header that adds the UTF-16 base path and suffix, as Windows
+// writes it for a path outside the code page.
+std::string unicodeLinkInfo() {
+  const std::string volume = volumeId(0x10, std::string(1, '\0'));
+  const std::string base = std::string("C:\\Tools\\app.exe") + '\0';
+  const std::string wideBase = utf16("C:\\Tools\\app.exe") + std::string(2, '\0');
+  const std::uint32_t volumeAt = 0x24, baseAt = volumeAt + static_cast<std::uint32_t>(volume.size());
+  const std::uint32_t suffixAt = baseAt + static_cast<std::uint32_t>(base.size());
+  const std::uint32_t wideBaseAt = suffixAt + 1;
+  const std::uint32_t wideSuffixAt = wideBaseAt + static_cast<std::uint32_t>(wideBase.size());
+  std::string info;
+  put32(info, wideSuffixAt + 2);
+  put32(info, 0x24);
+  put32(info, 1);
+  for (std::uint32_t at : {volumeAt, baseAt, 0u, suffixAt, wideBaseAt, wideSuffixAt}) {
+    put32(info, at);
+  }
+  return info + volume + base + '\0' + wideBase + std::string(2, '\0');
+}
+
+// Link info whose flags announce nothing while its volume offset is set, the volume claiming
+// 0x7FFFFFFF bytes and a label at 0x7FFFF000 (with the header, 124 bytes in all).
+std::string unannouncedHugeVolume() {
+  std::string info;
+  for (std::uint32_t v : {0x2Cu, 0x1Cu, 0u, 0x1Cu, 0u, 0u, 0u, 0x7FFFFFFFu, 3u, 0x1234u,
+                          0x7FFFF000u}) {
+    put32(info, v);
+  }
+  return info;
+}
+
 struct Case {
   const char* what;
   std::function<void(Link&)> change;
@@ -122,6 +164,14 @@ TEST(ShellLinkCheck, RefusesEveryPartThatReachesOutsideItsBlockOrBound) {
 
       {"a relative path of 4003 characters",
        [](Link& l) { l.strings[0] = std::string(4003, 'a'); }, ShellLinkFault::Strings},
+      {"a relative path of 259 characters in a folder of 260",
+       [](Link& l) { l.strings[0] = std::string(259, 'a'); l.folderChars = 260; },
+       ShellLinkFault::None},
+      {"a relative path of 259 characters in a folder of 261",
+       [](Link& l) { l.strings[0] = std::string(259, 'a'); l.folderChars = 261; },
+       ShellLinkFault::Strings},
+      {"a short relative path in a folder of 600",
+       [](Link& l) { l.folderChars = 600; }, ShellLinkFault::Strings},
       {"a relative path of 260 characters",
        [](Link& l) { l.strings[0] = std::string(260, 'a'); }, ShellLinkFault::Strings},
       {"a working folder of 260 characters",
@@ -170,12 +220,50 @@ TEST(ShellLinkCheck, RefusesEveryPartThatReachesOutsideItsBlockOrBound) {
        [](Link& l) { set32(l.linkInfo, 8, 3); set32(l.linkInfo, 0x14, 0x300); },
        ShellLinkFault::LinkInfo},
 
+      // The service follows every offset that is set, whatever the link info's flags say.
+      {"unannounced parts that lie within the block",
+       [](Link& l) { set32(l.linkInfo, 8, 0); }, ShellLinkFault::None},
+      {"an unannounced volume of 0x7FFFFFFF bytes, its label at 0x7FFFF000, in 124 bytes",
+       [](Link& l) { l.flags = 0x2; l.strings.clear(); l.extra.assign(4, '\0');
+                     l.linkInfo = unannouncedHugeVolume(); },
+       ShellLinkFault::LinkInfo},
+      {"an unannounced volume whose label lies past it",
+       [](Link& l) { set32(l.linkInfo, 8, 0); set32(l.linkInfo, 0x1C + 0x0C, 0x400); },
+       ShellLinkFault::LinkInfo},
+      {"an unannounced base path past the block",
+       [](Link& l) { set32(l.linkInfo, 8, 0); set32(l.linkInfo, 0x10, 0x400); },
+       ShellLinkFault::LinkInfo},
+      {"an unannounced network link past the block",
+       [](Link& l) { set32(l.linkInfo, 0x14, 0x400); }, ShellLinkFault::LinkInfo},
+      {"an unannounced path suffix past the block",
+       [](Link& l) { set32(l.linkInfo, 8, 0); set32(l.linkInfo, 0x18, 0x400); },
+       ShellLinkFault::LinkInfo},
+      {"a volume with a UTF-16 label",
+       [](Link& l) { l.linkInfo = linkInfoWith(wideLabelVolume(0x16)); }, ShellLinkFault::None},
+      {"a volume's UTF-16 label past the volume",
+       [](Link& l) { l.linkInfo = linkInfoWith(wideLabelVolume(0x300)); },
+       ShellLinkFault::LinkInfo},
+      {"a longer header with UTF-16 paths", [](Link& l) { l.linkInfo = unicodeLinkInfo(); },
+       ShellLinkFault::None},
+      {"a UTF-16 base path past the block",
+       [](Link& l) { l.linkInfo = unicodeLinkInfo(); set32(l.linkInfo, 0x1C, 0x400); },
+       ShellLinkFault::LinkInfo},
+      {"an unannounced UTF-16 path suffix past the block",
+       [](Link& l) { l.linkInfo = unicodeLinkInfo(); set32(l.linkInfo, 8, 0);
+                     set32(l.linkInfo, 0x20, 0x400); },
+       ShellLinkFault::LinkInfo},
+
       {"an environment block of the wrong size",
        [](Link& l) { set32(l.extra, 0, 0x100); }, ShellLinkFault::ExtraData},
       {"an environment path without its zero",
        [](Link& l) { l.extra.replace(8, 260, std::string(260, 'A')); }, ShellLinkFault::ExtraData},
       {"a block past the file's end",
        [](Link& l) { l.extra.resize(0x314 + 0x10); }, ShellLinkFault::ExtraData},
+      {"a block of 0x314 bytes of an unknown signature, its strings ended",
+       [](Link& l) { set32(l.extra, 4, 0xA0000099); }, ShellLinkFault::None},
+      {"a block of 0x314 bytes of an unknown signature without a UTF-16 zero",
+       [](Link& l) { set32(l.extra, 4, 0xA0000099); l.extra.replace(268, 520, utf16(std::string(260, 'A'))); },
+       ShellLinkFault::ExtraData},
       {"a block size of 5", [](Link& l) { set32(l.extra, 0x314, 5); }, ShellLinkFault::ExtraData},
       {"a size field cut short", [](Link& l) { l.extra.resize(0x314 + 0x1C + 2); },
        ShellLinkFault::ExtraData},
@@ -183,7 +271,7 @@ TEST(ShellLinkCheck, RefusesEveryPartThatReachesOutsideItsBlockOrBound) {
   for (const Case& c : cases) {
     Link link;
     c.change(link);
-    EXPECT_EQ(checkShellLink(link.bytes()), c.expected) << c.what;
+    EXPECT_EQ(checkShellLink(link.bytes(), link.folderChars), c.expected) << c.what;
   }
 }
 
