@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes the fuzzer's samples: a few well-formed shortcut files (an item list, link info with a
-volume and a base path, the five strings, an environment block, the terminal block) and the
-heads of the launcher's built-in pictures.
+volume and a base path, the five strings, an environment block, the terminal block; link info
+with UTF-16 paths and a network link; an installer block), one the shell-link service is known
+to crash on (far-volume.lnk: link info that announces nothing with its volume offset set, the
+volume claiming 0x7FFFFFFF bytes and its label at 0x7FFFF000) and the heads of the launcher's
+built-in pictures.
 Usage: make_samples.py OUT_DIR PICTURE..."""
 import pathlib
 import struct
@@ -30,6 +33,24 @@ def link_info(path):
         base + b"\0"
 
 
+def unicode_link_info(path):
+    """Link info with the longer header: a volume, the base path and the suffix also in UTF-16,
+    and a network link with a device name."""
+    volume = struct.pack("<IIII", 0x11, 3, 0x1234, 0x10) + b"\0"
+    network = struct.pack("<5I", 0x14 + 11 + 3, 0x3, 0x14, 0x14 + 11, 0x20000) + b"\\\\srv\\share\0" + b"Z:\0"
+    base, wide = path + b"\0", path.decode().encode("utf-16-le") + b"\0\0"
+    at = [0x24]
+    for part in (volume, network, base, b"\0", wide):
+        at.append(at[-1] + len(part))
+    head = struct.pack("<9I", at[-1] + 2, 0x24, 3, at[0], at[2], at[1], at[3], at[4], at[5])
+    return head + volume + network + base + b"\0" + wide + b"\0\0"
+
+
+def far_volume_link_info():
+    return struct.pack("<7I", 0x2C, 0x1C, 0, 0x1C, 0, 0, 0) + \
+        struct.pack("<4I", 0x7FFFFFFF, 3, 0x1234, 0x7FFFF000)
+
+
 def strings(texts, unicode):
     out = b""
     for t in texts:
@@ -37,8 +58,8 @@ def strings(texts, unicode):
     return out
 
 
-def environment_block(text):
-    return struct.pack("<II", 0x314, 0xA0000001) + text.encode().ljust(260, b"\0") + \
+def environment_block(text, signature=0xA0000001):
+    return struct.pack("<II", 0x314, signature) + text.encode().ljust(260, b"\0") + \
         text.encode("utf-16-le").ljust(520, b"\0")
 
 
@@ -53,6 +74,10 @@ def main():
     (out / "ansi.lnk").write_bytes(header(0x8 | 0x10) + strings([".\\a.exe", "C:\\w"], False) +
                                    bytes(4))
     (out / "items.lnk").write_bytes(header(0x1) + item_list(b"b.exe") + bytes(4))
+    (out / "unicode.lnk").write_bytes(header(0x2 | 0x80 | 0x1000) +
+                                      unicode_link_info(b"C:\\Tools\\app.exe") +
+                                      environment_block("{product}", 0xA0000006) + bytes(4))
+    (out / "far-volume.lnk").write_bytes(header(0x2) + far_volume_link_info() + bytes(4))
     for picture in map(pathlib.Path, sys.argv[2:]):
         (out / picture.name).write_bytes(picture.read_bytes()[:4096])
 
