@@ -155,23 +155,45 @@ TEST_F(ShortcutFilesTest, ShortcutsTheServiceWritesPassTheCheck) {
   }
 }
 
-// A relative path of 4,003 characters overruns the service's buffer under Wine and ends the
-// process as it loads; the file is refused before the service sees it and reads as no target.
-TEST_F(ShortcutFilesTest, AShortcutTheServiceCannotReadSafelyReadsAsNoTarget) {
+// A shortcut that holds only a relative path, in UTF-16.
+std::string relativeOnly(const std::string& relative) {
   const unsigned char head[] = {0x4C, 0, 0, 0, 0x01, 0x14, 0x02, 0,    0, 0, 0, 0,
                                 0xC0, 0, 0, 0, 0,    0,    0,    0x46, 0x88, 0, 0, 0};
   std::string bytes(std::begin(head), std::end(head));  // flags: a relative path, UTF-16
   bytes.resize(0x4C, '\0');
-  const std::string relative = ".\\" + std::string(4001, 'a');
   bytes += static_cast<char>(relative.size() & 0xFF);
   bytes += static_cast<char>(relative.size() >> 8);
   for (char c : relative) bytes += std::string{c, '\0'};
   bytes.append(4, '\0');
-  writeRaw(folder + "long.lnk", bytes);
+  return bytes;
+}
+
+// A relative path of 4,003 characters overruns the service's buffer under Wine and ends the
+// process as it loads; the file is refused before the service sees it and reads as no target.
+TEST_F(ShortcutFilesTest, AShortcutTheServiceCannotReadSafelyReadsAsNoTarget) {
+  writeRaw(folder + "long.lnk", relativeOnly(".\\" + std::string(4001, 'a')));
   ASSERT_TRUE(files.writeShortcut(folder + "good.lnk", "C:\\g.exe"));
 
   EXPECT_EQ(files.readTarget(folder + "long.lnk"), "");
   EXPECT_EQ(files.readTarget(folder + "good.lnk"), "C:\\g.exe");
+}
+
+// The service joins a relative path to the shortcut's folder in a buffer of 520 characters:
+// a relative path of 250 characters reads (as itself, no such file being there) in a shallow
+// folder and is refused in a folder nearly 300 characters deep, which Wine allows.
+TEST_F(ShortcutFilesTest, ARelativePathIsHeldToWhatTheServiceCanJoinToItsFolder) {
+  const std::string relative = std::string(246, 'a') + ".exe";
+  writeRaw(folder + "shallow.lnk", relativeOnly(relative));
+  EXPECT_EQ(files.readTarget(folder + "shallow.lnk"), relative);
+
+  const std::string deep = folder + std::string(120, 'd') + "\\" + std::string(120, 'e') + "\\";
+  files.createFolder(deep.substr(0, folder.size() + 121));
+  files.createFolder(deep);
+  writeRaw(deep + "deep.lnk", relativeOnly(relative));
+  EXPECT_EQ(files.readTarget(deep + "deep.lnk"), "");
+  DeleteFileW(toWide(deep + "deep.lnk").c_str());
+  RemoveDirectoryW(toWide(deep).c_str());
+  RemoveDirectoryW(toWide(deep.substr(0, folder.size() + 121)).c_str());
 }
 
 }  // namespace
