@@ -8,10 +8,11 @@
 // file keeps its best round, so that a machine busy with other work in one round does not
 // decide a ratio. Prints a table, the per-icon means and the ratios, which picture each side
 // gives, and where our time goes, step by step. Two more sides show ours on screens of 150% and
-// 200%: the picture chosen for 72 and 96 pixels and resampled to that side.
+// 200%: the picture chosen for 72 and 96 pixels and resampled to that side, and where the time
+// of the 72-pixel picture goes. With the argument "sized" only ours is measured, at each side.
 // Run it in a prefix made by scripts/wine-prefix.sh, whose file associations send executables
 // through their class's "%1" as on Windows:
-//   scripts/wine-run.sh build/win/bench/icon_resolver/tavo-icon-bench.exe
+//   scripts/wine-run.sh build/win/bench/icon_resolver/tavo-icon-bench.exe [sized]
 #include <windows.h>
 #include <shellapi.h>
 
@@ -27,6 +28,7 @@
 #include "bench_corpus.h"
 #include "icons/icon_load.h"
 #include "icons/icon_resolver.h"
+#include "icons/pixel_resampling.h"
 #include "icons/win32/icon_picture_scaling.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/icon_platform.h"
@@ -180,6 +182,45 @@ int runSplit(const std::string& corpusFolder, const std::string& out) {
   return results ? 0 : 1;
 }
 
+// Where ours at 72 pixels spends its time, per icon: the resolution (search and choice of the
+// image; beside it, not counted in the whole, the same file resolved at 48 pixels), the decoding of the chosen image into pixels, the resampling to 72 pixels and the
+// making of the icon file the grid gets.
+int runSizedSplit(const std::string& corpusFolder, const std::string& out) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  Win32IconPlatform platform;
+  const IconResolverServices services = platform.services([] {});
+  std::vector<std::string> files = corpusFiles(corpusFolder);
+  constexpr int kSide = 72;
+  IconPictureScaler scaler;
+  StepTime resolve48Time, resolveTime, decodeTime, resampleTime, fileTime;
+  for (int pass = 0; pass <= kPasses; ++pass) {
+    IconLoad load(services);
+    for (const std::string& file : files) {
+      StepTime ignored;
+      const bool warm = pass == 0;  // the first pass warms the cache and is not counted
+      timed(warm ? ignored : resolve48Time, [&] { return load.resolve(file); });
+      const IconImage chosen =
+          timed(warm ? ignored : resolveTime, [&] { return load.resolve(file, kSide); });
+      const std::optional<IconPixels> pixels =
+          timed(warm ? ignored : decodeTime, [&] { return scaler.pixels(chosen); });
+      if (!pixels) continue;
+      const IconPixels made = timed(warm ? ignored : resampleTime,
+                                    [&] { return resampled(*pixels, kSide, kSide); });
+      timed(warm ? ignored : fileTime, [&] { return pixelIconFile(made); });
+    }
+  }
+  const double icons = std::max(1.0, double(resolveTime.calls));
+  std::ofstream results(out);
+  results << "(resolve at 48)\t" << resolve48Time.ms / icons << "\t0\n"
+          << "resolve\t" << resolveTime.ms / icons << "\t0\n"
+          << "decode\t" << decodeTime.ms / icons << "\t0\n"
+          << "resample\t" << resampleTime.ms / icons << "\t0\n"
+          << "icon file\t" << fileTime.ms / icons << "\t0\n"
+          << "whole\t" << (resolveTime.ms + decodeTime.ms + resampleTime.ms + fileTime.ms) / icons
+          << "\t0\n";
+  return results ? 0 : 1;
+}
+
 // One measured file as a side reported it.
 struct Result {
   double ms = 0;
@@ -230,9 +271,9 @@ struct SplitLine {
 };
 
 // The split's lines; the last is the whole.
-std::vector<SplitLine> splitResults(const std::string& folder) {
+std::vector<SplitLine> splitResults(const std::string& folder, const std::string& side) {
   std::vector<SplitLine> lines;
-  const std::string out = runSideProcess("split", folder);
+  const std::string out = runSideProcess(side, folder);
   if (out.empty()) return lines;
   std::ifstream in(out);
   SplitLine line;
@@ -283,6 +324,8 @@ void printTable(const std::vector<SideResults>& sides) {
 void printSized(const SideResults& ours, const std::vector<SideResults>& sized) {
   double ours48 = 0;
   for (const auto& [file, result] : ours) ours48 += result.ms;
+  std::printf("ours at 48 px: mean %.3f ms per icon\n",
+              ours48 / static_cast<double>(std::max<std::size_t>(1, ours.size())));
   for (std::size_t s = 0; s < sized.size(); ++s) {
     const int pixels = sizedPixels(kSizedSides[s]);
     const std::string exact = std::to_string(pixels) + "px/32";
@@ -298,8 +341,9 @@ void printSized(const SideResults& ours, const std::vector<SideResults>& sized) 
   }
 }
 
-void printSplit(const std::vector<SplitLine>& lines) {
-  std::printf("\nours, split per step (ms per icon, calls per icon; the round of least whole):\n");
+void printSplit(const char* title, const std::vector<SplitLine>& lines) {
+  std::printf("\n%s, split per step (ms per icon, calls per icon; the round of least whole):\n",
+              title);
   for (const SplitLine& line : lines) {
     std::printf("  %-20s %7.3f", line.step.c_str(), line.ms);
     if (line.calls > 0) std::printf("   %5.2f calls", line.calls);
@@ -307,7 +351,13 @@ void printSplit(const std::vector<SplitLine>& lines) {
   }
 }
 
-int runAll() {
+// Keeps the round of least whole.
+void keepBestSplit(std::vector<SplitLine>& best, const std::vector<SplitLine>& lines) {
+  if (!lines.empty() && (best.empty() || lines.back().ms < best.back().ms)) best = lines;
+}
+
+// With onlySized, the shell's sides are left out: ours at 48 pixels and above, and the splits.
+int runAll(bool onlySized) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   const std::string folder =
@@ -316,22 +366,24 @@ int runAll() {
   std::printf("corpus: %zu files with icon groups, copied to %s\n\n", count, folder.c_str());
   std::vector<SideResults> sides(std::size(kSides));
   std::vector<SideResults> sized(std::size(kSizedSides));
-  std::vector<SplitLine> split;
+  std::vector<SplitLine> split, sizedSplit;
   for (int round = 0; round < kRounds; ++round) {
     for (std::size_t s = 0; s < sides.size(); ++s) {
+      if (onlySized && s != 0) continue;
       keepBest(sides[s], sideResults(kSides[s], folder));
     }
     for (std::size_t s = 0; s < sized.size(); ++s) {
       keepBest(sized[s], sideResults(kSizedSides[s], folder));
     }
-    std::vector<SplitLine> lines = splitResults(folder);
-    if (!lines.empty() && (split.empty() || lines.back().ms < split.back().ms)) split = lines;
+    keepBestSplit(split, splitResults(folder, "split"));
+    keepBestSplit(sizedSplit, splitResults(folder, "split72"));
   }
   removeCorpus(folder);
   if (sides[0].empty()) return 1;
-  printTable(sides);
+  if (!onlySized) printTable(sides);
   printSized(sides[0], sized);
-  printSplit(split);
+  printSplit("ours", split);
+  printSplit("ours at 72 px", sizedSplit);
   return 0;
 }
 
@@ -342,7 +394,8 @@ int main(int argc, char** argv) {
   // The sides' own runs: side NAME CORPUS-FOLDER RESULTS-FILE (paths within the code page).
   if (argc == 5 && std::string(argv[1]) == "side") {
     if (std::string(argv[2]) == "split") return tavo::runSplit(argv[3], argv[4]);
+    if (std::string(argv[2]) == "split72") return tavo::runSizedSplit(argv[3], argv[4]);
     return tavo::runSide(argv[2], argv[3], argv[4]);
   }
-  return tavo::runAll();
+  return tavo::runAll(argc > 1 && std::string(argv[1]) == "sized");
 }

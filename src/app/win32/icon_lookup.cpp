@@ -30,6 +30,13 @@ int sideOf(const IconPictureSize& size) { return size ? size() : kGridIconPixels
 struct ResolverWithServices {
   Win32IconPlatform platform;
   IconResolver resolver{platform.services(processPendingMessages)};
+  IconPictureScaler scaler;
+};
+
+// The platform and the picture scaler that every load of one launcher shares.
+struct LoadServices {
+  Win32IconPlatform platform;
+  IconPictureScaler scaler;
 };
 
 }  // namespace
@@ -38,17 +45,17 @@ IconLookup makeIconLookup(IconPictureSize size) {
   auto shared = std::make_shared<ResolverWithServices>();
   return [shared, size](std::string_view target) {
     const int pixels = sideOf(size);
-    return iconPictureForSize(shared->resolver.resolve(target, pixels), pixels);
+    return shared->scaler.sized(shared->resolver.resolve(target, pixels), pixels);
   };
 }
 
 IconLoads makeIconLoads(IconPictureSize size) {
-  auto platform = std::make_shared<Win32IconPlatform>();
-  return [platform, size] {
-    auto load = std::make_shared<IconLoad>(platform->services(processPendingMessages));
-    return IconLookup([platform, load, size](std::string_view target) {
+  auto shared = std::make_shared<LoadServices>();
+  return [shared, size] {
+    auto load = std::make_shared<IconLoad>(shared->platform.services(processPendingMessages));
+    return IconLookup([shared, load, size](std::string_view target) {
       const int pixels = sideOf(size);
-      return iconPictureForSize(load->resolve(target, pixels), pixels);
+      return shared->scaler.sized(load->resolve(target, pixels), pixels);
     });
   };
 }

@@ -5,8 +5,9 @@
 
 namespace tavo {
 
-// The side, in device pixels, of the icon pictures the grid is to get: 48 × the screen's dpi /
-// 96. Asked at every lookup, so a lookup made once follows the screen; empty stands for 48.
+// The side, in device pixels, of the icon pictures the grid is to get: the side it draws them at
+// on the screen. Asked at every lookup, so a lookup made once follows the screen; empty stands
+// for 48.
 using IconPictureSize = std::function<int()>;
 
 // The launcher's one icon function: the icon resolver over the real registry, files and

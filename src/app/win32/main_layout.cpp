@@ -85,7 +85,7 @@ void buildIconGrid(Launcher& l, void* w) {
       [&c](UiIconList&, int) { c.onBackgroundRightClick(); },
   });
   l.iconGrid.setEditModeSource([&l] { return l.state.launcher.editMode; });
-  l.iconGrid.setIconSize(40);
+  l.iconGrid.setIconSize(GridIconSize);
   l.iconGrid.setHighlightColour(ColourArgb(0xFF8800, 220));
 }
 

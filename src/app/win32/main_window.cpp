@@ -82,8 +82,10 @@ void setUp(Launcher& l) {
   l.tray = std::make_unique<TrayIcon>(l.window);
   l.gridEntries = std::make_unique<IconGridEntries>(l.iconGrid);
   l.view = std::make_unique<MainCatalogueView>(l);
-  // The grid's icon pictures are looked up at the side its 48-pixel icons have on the screen.
-  const IconPictureSize iconSide = [&l] { return l.mainHost.scale().toDevice(48); };
+  // The grid's icon pictures are made as large as the grid draws them on the screen, so that
+  // they are copied there unresampled: 60 pixels at 150%. At 96 dpi that is below 48, which
+  // gives the 48-pixel choice, scaled to 40 as the grid draws it.
+  const IconPictureSize iconSide = [&l] { return l.mainHost.scale().toDevice(GridIconSize); };
   l.store = std::make_unique<CategoryStore>(s.runDirectory, s.launcher.currentCategory, l.files,
                                             *l.gridEntries, makeIconLookup(iconSide),
                                             makeIconLoads(iconSide));

@@ -4,10 +4,12 @@
 #include <shlwapi.h>
 #include <wincodec.h>
 
+#include <algorithm>
 #include <span>
 
 #include "formats/picture_size.h"
-#include "platform/win32/com_ptr.h"
+#include "icons/bitmap_icon_pixels.h"
+#include "icons/icon_choice.h"
 
 namespace tavo {
 namespace {
@@ -15,6 +17,11 @@ namespace {
 // An icon's image larger than this is no icon worth decoding: the format itself states 256 at
 // most, and the resampling holds 16 bytes a source pixel of a row.
 constexpr std::uint32_t kLargestDecodedSide = 1024;
+
+// The pictures a scaler keeps, and the largest image it keeps one for (a 256-pixel 32-bit
+// bitmap is 270 KB): some 5 MB at the most.
+constexpr std::size_t kKeptPictures = 16;
+constexpr std::size_t kLargestKeptImage = 300 * 1024;
 
 // A PNG image is decoded on its own, any other image as the icon file it is. Measured first:
 // a header may declare any number of pixels, and the decoder would allocate them.
@@ -31,20 +38,16 @@ std::optional<std::span<const std::uint8_t>> decodableBytes(const IconImage& ico
 }
 
 // The first frame of the bytes as 32-bit pixels with their colours not multiplied by alpha.
-ComPtr<IWICBitmapSource> decodedFrame(std::span<const std::uint8_t> bytes) {
-  ComPtr<IWICImagingFactory> factory;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory.put())))) {
-    return {};
-  }
+ComPtr<IWICBitmapSource> decodedFrame(IWICImagingFactory& factory,
+                                      std::span<const std::uint8_t> bytes) {
   ComPtr<IStream> stream;
   *stream.put() = SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size()));
   ComPtr<IWICBitmapDecoder> decoder;
   ComPtr<IWICBitmapFrameDecode> frame;
   ComPtr<IWICBitmapSource> converted;
   if (!stream ||
-      FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr,
-                                              WICDecodeMetadataCacheOnDemand, decoder.put())) ||
+      FAILED(factory.CreateDecoderFromStream(stream.get(), nullptr,
+                                             WICDecodeMetadataCacheOnDemand, decoder.put())) ||
       FAILED(decoder->GetFrame(0, frame.put())) ||
       FAILED(WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.get(), converted.put()))) {
     return {};
@@ -52,10 +55,20 @@ ComPtr<IWICBitmapSource> decodedFrame(std::span<const std::uint8_t> bytes) {
   return converted;
 }
 
-std::optional<IconPixels> wicPixels(const IconImage& icon) {
+}  // namespace
+
+IconPictureScaler::IconPictureScaler() = default;
+IconPictureScaler::~IconPictureScaler() = default;
+
+std::optional<IconPixels> IconPictureScaler::decoded(const IconImage& icon) {
   const std::optional<std::span<const std::uint8_t>> bytes = decodableBytes(icon);
   if (!bytes) return std::nullopt;
-  ComPtr<IWICBitmapSource> frame = decodedFrame(*bytes);
+  if (!factory_ &&
+      FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory_.put())))) {
+    return std::nullopt;
+  }
+  ComPtr<IWICBitmapSource> frame = decodedFrame(*factory_.get(), *bytes);
   UINT width = 0, height = 0;
   if (!frame || FAILED(frame->GetSize(&width, &height)) || width == 0 || height == 0 ||
       width > kLargestDecodedSide || height > kLargestDecodedSide) {
@@ -70,10 +83,30 @@ std::optional<IconPixels> wicPixels(const IconImage& icon) {
   return pixels;
 }
 
-}  // namespace
+std::optional<IconPixels> IconPictureScaler::pixels(const IconImage& icon) {
+  if (std::optional<IconPixels> read = bitmapIconPixels(icon)) return read;
+  return decoded(icon);
+}
+
+IconImage IconPictureScaler::sized(const IconImage& icon, int pixels) {
+  const int side = iconPictureSide(pixels);
+  if (side == kGridIconPixels) return icon;  // given as it is: nothing to keep
+  const auto same = [&](const Made& m) { return m.side == side && m.image == icon; };
+  if (auto found = std::find_if(made_.begin(), made_.end(), same); found != made_.end()) {
+    std::rotate(made_.begin(), found, found + 1);
+    return made_.front().picture;
+  }
+  IconImage picture =
+      sizedIconPicture(icon, pixels, [this](const IconImage& image) { return decoded(image); });
+  if (icon.size() <= kLargestKeptImage) {
+    if (made_.size() == kKeptPictures) made_.pop_back();
+    made_.insert(made_.begin(), Made{side, icon, picture});
+  }
+  return picture;
+}
 
 IconImage iconPictureForSize(const IconImage& icon, int pixels) {
-  return sizedIconPicture(icon, pixels, wicPixels);
+  return IconPictureScaler().sized(icon, pixels);
 }
 
 }  // namespace tavo

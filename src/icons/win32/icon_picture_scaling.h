@@ -6,11 +6,46 @@
 //
 // WIC rather than GDI+: under Wine GDI+ took 5 ms to decode a 256-pixel PNG image into pixels
 // (it decodes through WIC and then copies and converts), WIC itself 2.5 ms.
+#include <vector>
+
 #include "icons/sized_icon_picture.h"
+#include "platform/win32/com_ptr.h"
+
+struct IWICImagingFactory;
 
 namespace tavo {
 
-// sizedIconPicture with WIC as the decoder of other images.
+// Makes the pictures of one thread's lookups. The imaging factory is made at the first image
+// that needs it and kept: made afresh for each picture it cost more under Wine than the
+// resampling. The last pictures made are kept with the images they came from, so that the
+// entries that show one image (shortcuts to one program, documents of one type, folders) decode
+// and resample it once. Use it on one thread only, while COM stays initialised there.
+class IconPictureScaler {
+ public:
+  IconPictureScaler();
+  ~IconPictureScaler();
+  IconPictureScaler(const IconPictureScaler&) = delete;
+  IconPictureScaler& operator=(const IconPictureScaler&) = delete;
+
+  // sizedIconPicture with WIC as the decoder of other images.
+  IconImage sized(const IconImage& icon, int pixels);
+  // The pixels of a single-image icon file's image: bitmaps read by the launcher, the rest by
+  // WIC; nothing when neither can decode it.
+  std::optional<IconPixels> pixels(const IconImage& icon);
+
+ private:
+  std::optional<IconPixels> decoded(const IconImage& icon);
+
+  struct Made {
+    int side = 0;
+    IconImage image;
+    IconImage picture;
+  };
+  ComPtr<IWICImagingFactory> factory_;
+  std::vector<Made> made_;  // the most recently asked first
+};
+
+// A scaler's sized() for one picture.
 IconImage iconPictureForSize(const IconImage& icon, int pixels);
 
 }  // namespace tavo

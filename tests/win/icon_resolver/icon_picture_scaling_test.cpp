@@ -7,14 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "../../unit/icon_resolver/icon_fixtures.h"
 #include "app/win32/icon_lookup.h"
 #include "icons/icon_choice.h"
+#include "icons/icon_resolver.h"
 #include "icons/pixel_icon_file.h"
+#include "icons/pixel_resampling.h"
 #include "icons/win32/icon_picture_scaling.h"
 #include "platform/win32/com_ptr.h"
+#include "platform/win32/icon_platform.h"
 #include "test_places.h"
 
 namespace tavo {
@@ -207,6 +211,119 @@ TEST(IconPictureScaling, WhatCannotBeDecodedIsLeftAsItIs) {
   huge[32] = 1;
   EXPECT_EQ(iconPictureForSize(huge, 72), huge);
   EXPECT_EQ(iconPictureForSize(IconImage(), 72), IconImage());
+}
+
+// A scaler keeps the pictures it made: an image asked again gives the same picture, and no
+// picture is given for another image or another side.
+TEST(IconPictureScaling, KeptPicturesAnswerOnlyTheirOwnImageAndSide) {
+  const IconImage red = pixelIconFile(solid(256, kRed));
+  const IconImage blue = pixelIconFile(solid(256, kBlue));
+  const IconImage redCopy = red;  // the same bytes from another entry
+  const std::pair<const IconImage*, int> asked[] = {
+      {&red, 72}, {&blue, 72}, {&red, 60}, {&redCopy, 72}, {&blue, 60}, {&red, 48}, {&blue, 72}};
+  IconPictureScaler scaler;
+  for (const auto& [image, side] : asked) {
+    EXPECT_EQ(scaler.sized(*image, side), iconPictureForSize(*image, side))
+        << (image == &blue ? "blue" : "red") << " at " << side;
+  }
+}
+
+// The filter as the launcher first had it: Catmull-Rom over premultiplied colours, one float
+// a channel, every tap weighed pixel by pixel. The faster filter must draw the same picture.
+IconPixels referenceResampled(const IconPixels& picture, int width, int height) {
+  auto catmullRom = [](double x) {
+    x = std::abs(x);
+    if (x < 1) return (1.5 * x - 2.5) * x * x + 1;
+    if (x < 2) return ((-0.5 * x + 2.5) * x - 4) * x + 2;
+    return 0.0;
+  };
+  struct Taps {
+    int first = 0;
+    std::vector<double> weights;
+  };
+  auto tapsFor = [&](int from, int to) {
+    const double ratio = double(from) / to, widen = std::max(1.0, ratio), reach = 2 * widen;
+    std::vector<Taps> all(to);
+    for (int i = 0; i < to; ++i) {
+      const double centre = (i + 0.5) * ratio;
+      all[i].first = std::max(0, int(std::floor(centre - reach)));
+      const int last = std::min(from - 1, int(std::ceil(centre + reach)));
+      double sum = 0;
+      for (int j = all[i].first; j <= last; ++j) {
+        all[i].weights.push_back(catmullRom((j + 0.5 - centre) / widen));
+        sum += all[i].weights.back();
+      }
+      for (double& w : all[i].weights) w /= sum;
+    }
+    return all;
+  };
+  const std::vector<Taps> across = tapsFor(picture.width, width), down = tapsFor(picture.height, height);
+  std::vector<double> rows(4ull * width * picture.height);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      for (std::size_t k = 0; k < across[x].weights.size(); ++k) {
+        const std::uint8_t* in = &picture.bgra[4ull * (y * picture.width + across[x].first + k)];
+        double* out = &rows[4ull * (y * width + x)];
+        for (int c = 0; c < 3; ++c) out[c] += across[x].weights[k] * in[c] * in[3] / 255.0;
+        out[3] += across[x].weights[k] * in[3];
+      }
+    }
+  }
+  IconPixels result{width, height, std::vector<std::uint8_t>(4ull * width * height)};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      double sum[4] = {};
+      for (std::size_t k = 0; k < down[y].weights.size(); ++k) {
+        for (int c = 0; c < 4; ++c) {
+          sum[c] += down[y].weights[k] * rows[4ull * ((down[y].first + k) * width + x) + c];
+        }
+      }
+      const double alpha = std::clamp(sum[3], 0.0, 255.0);
+      std::uint8_t* out = &result.bgra[4ull * (y * width + x)];
+      out[3] = std::uint8_t(std::lround(alpha));
+      for (int c = 0; c < 3; ++c) {
+        out[c] = out[3] == 0 ? 0 : std::uint8_t(std::lround(std::clamp(sum[c], 0.0, alpha) * 255 / alpha));
+      }
+    }
+  }
+  return result;
+}
+
+// The largest difference of one channel between two pictures of one size.
+int largestDifference(const IconPixels& a, const IconPixels& b) {
+  int largest = 0;
+  for (std::size_t i = 0; i < a.bgra.size() && i < b.bgra.size(); ++i) {
+    largest = std::max(largest, std::abs(int(a.bgra[i]) - int(b.bgra[i])));
+  }
+  return a.bgra.size() == b.bgra.size() ? largest : 256;
+}
+
+// Real icons, as the grid gets them on screens of 120 to 200%: the images that Wine's own
+// programs carry (their 256-pixel PNG images, decoded by WIC, and their 48-pixel bitmaps)
+// resampled to every side those screens ask for. A channel may differ by one step of rounding,
+// nowhere more: the picture is as sharp as before.
+TEST(IconPictureScaling, TheFastFilterDrawsWhatTheFirstFilterDrew) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  Win32IconPlatform platform;
+  IconResolver resolver(platform.services([] {}));
+  IconPictureScaler scaler;
+  int compared = 0;
+  for (const char* name : {"notepad.exe", "regedit.exe", "winemine.exe", "taskmgr.exe",
+                           "wordpad.exe", "shell32.dll"}) {
+    const std::string path = std::string("Z:\\usr\\lib\\x86_64-linux-gnu\\wine\\x86_64-windows\\") + name;
+    for (int pixels : {48, 256}) {
+      const std::optional<IconPixels> source = scaler.pixels(resolver.resolve(path, pixels));
+      if (!source) continue;
+      for (int side : {30, 40, 50, 60, 72, 80, 96, 144}) {
+        const int difference = largestDifference(resampled(*source, side, side),
+                                                 referenceResampled(*source, side, side));
+        EXPECT_LE(difference, 1) << name << " from " << source->width << " to " << side;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GE(compared, 8 * 6);  // every program gave its 256 image at least
+  CoUninitialize();
 }
 
 }  // namespace

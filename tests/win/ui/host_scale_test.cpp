@@ -8,6 +8,7 @@
 #include "ui/caption_buttons.h"
 #include "ui/toolkit_services.h"
 #include "ui/ui_button.h"
+#include "ui/ui_icon_list.h"
 #include "ui/ui_label.h"
 #include "ui/ui_panel.h"
 
@@ -71,6 +72,72 @@ TEST(HostScale, AWindowMovedToAnotherDpiDrawsAndHitTestsAtThatScale) {
     leftClick(window, {drawn.right(), drawn.y + 2});
     EXPECT_EQ(clicks, 2) << c.dpi;
   }
+}
+
+// A 24-bit bitmap file of a side × side checkerboard of black and white single pixels, black at
+// the top left.
+PictureBytes checkerboardBitmap(int side) {
+  static std::vector<std::uint8_t> file;
+  const int stride = (side * 3 + 3) / 4 * 4;
+  const std::uint32_t size = 54 + std::uint32_t(stride) * side;
+  file.assign(size, 0);
+  auto put32 = [](std::uint8_t* at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) at[i] = std::uint8_t(v >> (8 * i));
+  };
+  file[0] = 'B';
+  file[1] = 'M';
+  put32(&file[2], size);
+  put32(&file[10], 54);
+  put32(&file[14], 40);
+  put32(&file[18], side);
+  put32(&file[22], side);
+  file[26] = 1;
+  file[28] = 24;
+  for (int y = 0; y < side; ++y) {
+    std::uint8_t* row = &file[54 + std::size_t(stride) * (side - 1 - y)];  // bottom to top
+    for (int x = 0; x < side; ++x) std::fill_n(row + 3 * x, 3, (x + y) % 2 ? 0xFF : 0x00);
+  }
+  return {file.data(), file.size()};
+}
+
+// On a screen of 150% the grid's 40-pixel icons cover 60 screen pixels; a picture made 60
+// pixels square is copied there pixel for pixel, not resampled on the way (which would turn a
+// checkerboard of single pixels grey).
+TEST(HostScale, AnIconPictureOfTheDrawnSizeIsCopiedUnresampled) {
+  TestWindow window;
+  UiHost host;
+  host.bind(window, whiteHost());
+  UiIconList grid;
+  grid.create(window, {101, 101, 200, 200}, {.cell = {80, 80}, .frameStyle = 0});
+  grid.setIconSize(40);
+  grid.appendItem("", checkerboardBitmap(60));
+  moveToScreenOf(window, 144, {1350, 952});
+  host.paintAll();
+  // The icon is where the cell's pixels are not white.
+  const Rect cell = host.scale().toDevice(Rect{101, 101, 80, 80});
+  Rect found{};
+  bool any = false;
+  for (int y = cell.y; y < cell.bottom(); ++y) {
+    for (int x = cell.x; x < cell.right(); ++x) {
+      if (pixelAt(host, {x, y}) == 0xFFFFFFFFu) continue;
+      if (!any) found = {x, y, 1, 1};
+      found = {std::min(found.x, x), std::min(found.y, y),
+               std::max(found.right(), x + 1) - std::min(found.x, x),
+               std::max(found.bottom(), y + 1) - std::min(found.y, y)};
+      any = true;
+    }
+  }
+  ASSERT_TRUE(any);
+  EXPECT_EQ(found.width, 60);
+  EXPECT_EQ(found.height, 60);
+  int wrong = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      const std::uint32_t expected = (x + y) % 2 ? 0xFFFFFFFFu : 0xFF000000u;
+      wrong += pixelAt(host, {found.x + x, found.y + y}) != expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 // Elements place carets and line ends by measured widths: a line measured on this screen ends
