@@ -35,11 +35,15 @@ void CatalogueCommands::onPointedItem(int index) {
   view_.setDeleteCorner(launcher_.editMode == 1);
 }
 
-void CatalogueCommands::runSelected() {
-  if (const std::string* shortcut =
-          entryAt(store_, launcher_.currentCategory, launcher_.selectedIndex)) {
-    shell_.open(*shortcut);
-  }
+void CatalogueCommands::runSelected() { runEntry(launcher_.selectedIndex, RunAs::User); }
+
+void CatalogueCommands::runEntry(int index, RunAs how) {
+  const std::string* shortcut = entryAt(store_, launcher_.currentCategory, index);
+  if (shortcut == nullptr) return;
+  const std::string path = *shortcut;  // the shell may run other handlers meanwhile
+  const bool started =
+      how == RunAs::Administrator ? shell_.openAsAdministrator(path) : shell_.open(path);
+  if (started) runs_.ran(path);
 }
 
 void CatalogueCommands::deleteItem(int index) {

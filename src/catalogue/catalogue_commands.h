@@ -6,6 +6,7 @@
 #include "app/launcher_state.h"
 #include "catalogue/catalogue_view.h"
 #include "catalogue/category_store.h"
+#include "catalogue/run_history.h"
 
 namespace tavo {
 
@@ -13,17 +14,28 @@ inline constexpr std::string_view EditModeOnText = "开启编辑模式";
 inline constexpr std::string_view EditModeOffText = "关闭编辑模式";
 inline constexpr std::string_view DeleteFailedText = "无法删除快捷方式：";
 
+enum class RunAs { User, Administrator };
+
 class CatalogueCommands {
  public:
   CatalogueCommands(LauncherState& launcher, CategoryStore& store, ShortcutFiles& files,
-                    CatalogueView& view, Shell& shell)
-      : launcher_(launcher), store_(store), files_(files), view_(view), shell_(shell) {}
+                    CatalogueView& view, Shell& shell, RunHistory& runs)
+      : launcher_(launcher),
+        store_(store),
+        files_(files),
+        view_(view),
+        shell_(shell),
+        runs_(runs) {}
 
   void switchCategory(int category);
   void searchCategory();
   void refreshCategory();
   void onPointedItem(int index);
   void runSelected();
+  // Every run of an entry (a click, "运行程序", Enter, Ctrl+Shift+Enter) comes here: the
+  // entry at a 1-based index of the current category is handed to the shell and, when the
+  // shell started it, counted. Nothing for an index out of range.
+  void runEntry(int index, RunAs how);
   void deleteItem(int index);
   void onItemRightClick(int index);
   void onBackgroundRightClick();
@@ -36,6 +48,7 @@ class CatalogueCommands {
   ShortcutFiles& files_;
   CatalogueView& view_;
   Shell& shell_;
+  RunHistory& runs_;
 };
 
 // The folder part of a target, keeping its trailing backslash: C:\Tools\App\app.exe ->

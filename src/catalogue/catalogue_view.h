@@ -23,8 +23,12 @@ class CatalogueView {
 class Shell {
  public:
   virtual ~Shell() = default;
-  // Opens the file as a double click would (verb "open", show state 1).
-  virtual void open(std::string_view path) = 0;
+  // Opens the file as a double click would (verb "open", show state 1). False when the shell
+  // could not (it has told the user in its own way).
+  virtual bool open(std::string_view path) = 0;
+  // The same with the verb "runas": the system asks for an administrator's consent; false also
+  // when it was refused.
+  virtual bool openAsAdministrator(std::string_view path) = 0;
   // The folder's default action (a file-manager window), show state 1.
   virtual void openFolder(std::string_view folder) = 0;
 };

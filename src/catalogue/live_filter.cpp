@@ -1,5 +1,7 @@
 #include "catalogue/live_filter.h"
 
+#include <algorithm>
+
 #include "text/path_text.h"
 
 namespace tavo {
@@ -17,21 +19,28 @@ void LiveFilter::prepare(const std::vector<std::string>& shortcuts,
   }
 }
 
+bool shownBefore(const MatchStanding& a, const MatchStanding& b) {
+  if (a.rank != b.rank) return a.rank < b.rank;
+  if (a.runCount != b.runCount) return a.runCount > b.runCount;
+  return a.position < b.position;
+}
+
 const std::vector<int>& LiveFilter::order(const std::vector<std::string>& shortcuts,
                                           const std::vector<std::string>& targets,
-                                          std::string_view typed) {
+                                          std::string_view typed, const RunCountAt& runCount) {
   prepare(shortcuts, targets);
   const SearchQuery query = makeSearchQuery(typed);
-  ranked_.resize(static_cast<std::size_t>(MatchRank::None));
-  for (std::vector<int>& bucket : ranked_) bucket.clear();
+  const bool counted = runCount && !typed.empty();
+  matches_.clear();
   for (std::size_t i = 0; i < keys_.size(); ++i) {
     const MatchRank rank = matchRank(keys_[i], query, scratch_);
-    if (rank != MatchRank::None) {
-      ranked_[static_cast<std::size_t>(rank)].push_back(static_cast<int>(i) + 1);
-    }
+    if (rank == MatchRank::None) continue;
+    const int position = static_cast<int>(i) + 1;
+    matches_.push_back({rank, counted ? runCount(position) : 0.0, position});
   }
+  std::sort(matches_.begin(), matches_.end(), shownBefore);
   order_.clear();
-  for (const std::vector<int>& bucket : ranked_) order_.insert(order_.end(), bucket.begin(), bucket.end());
+  for (const MatchStanding& match : matches_) order_.push_back(match.position);
   return order_;
 }
 

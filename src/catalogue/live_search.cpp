@@ -15,7 +15,10 @@ void LiveSearch::textChanged(std::string_view text) {
     return;
   }
   const std::vector<std::string>& list = store_.listOf(currentCategory_);
-  grid_.showOnly(filter_.order(list, targets_.targetsOf(list), text));
+  const std::int64_t now = runs_.now();
+  grid_.showOnly(filter_.order(list, targets_.targetsOf(list), text, [&](int position) {
+    return runs_.countOf(list[position - 1], now);
+  }));
 }
 
 // A view made for another text (typed faster than it was shown, or since replaced by a load)

@@ -11,6 +11,7 @@
 #include "catalogue/category_store.h"
 #include "catalogue/live_filter.h"
 #include "catalogue/remembered_targets.h"
+#include "catalogue/run_history.h"
 
 namespace tavo {
 
@@ -33,11 +34,15 @@ class LiveSearch {
  public:
   // currentCategory is the launcher's field, read on every change of the text.
   LiveSearch(const std::int32_t& currentCategory, const CategoryStore& store,
-             const RememberedTargets& targets, SearchGrid& grid)
-      : currentCategory_(currentCategory), store_(store), targets_(targets), grid_(grid) {}
+             const RememberedTargets& targets, const RunHistory& runs, SearchGrid& grid)
+      : currentCategory_(currentCategory),
+        store_(store),
+        targets_(targets),
+        runs_(runs),
+        grid_(grid) {}
 
-  // The box now holds text, changed by the user: the grid shows its matches (all entries for
-  // an empty text or the prompt).
+  // The box now holds text, changed by the user: the grid shows its matches, ordered as
+  // MatchStanding says (all entries in the category's order for an empty text or the prompt).
   void textChanged(std::string_view text);
   // The entry Enter runs while the box holds text: the keyboard's selection, else the first
   // match of that very text (filtered afresh if the grid still shows an older text's
@@ -52,6 +57,7 @@ class LiveSearch {
   const std::int32_t& currentCategory_;
   const CategoryStore& store_;
   const RememberedTargets& targets_;
+  const RunHistory& runs_;
   SearchGrid& grid_;
   LiveFilter filter_;
   std::string shownText_;

@@ -16,6 +16,8 @@
 #include "catalogue/entry_intake.h"
 #include "catalogue/program_dialog_model.h"
 #include "catalogue/remembered_targets.h"
+#include "catalogue/run_following_files.h"
+#include "catalogue/run_history.h"
 #include "catalogue/win32/file_drop_target.h"
 #include "platform/win32/shell_actions.h"
 #include "platform/win32/shortcut_files.h"
@@ -68,7 +70,9 @@ struct Launcher {
   std::optional<WeatherPicture> weatherWaiting;  // arrived before the layout was done
   std::unique_ptr<StatusTicker> ticker;
   Win32ShortcutFiles diskFiles;
-  RememberedTargets files{diskFiles};  // the live search matches the targets loads have read
+  RunHistory runs;  // opened by the set-up
+  RunFollowingFiles runFollowingFiles{diskFiles, runs};  // counts follow renames and deletions
+  RememberedTargets files{runFollowingFiles};  // the live search matches the targets loads read
   Win32Shell shell;
   std::unique_ptr<EntryGrid> gridEntries;
   std::unique_ptr<CatalogueView> view;

@@ -16,7 +16,8 @@ namespace tavo {
 // The grid as the live search drives it, and what the keys remember between messages.
 struct MainKeyboard : SearchGrid {
   explicit MainKeyboard(Launcher& launcher)
-      : l(launcher), search(launcher.state.launcher.currentCategory, *launcher.store, launcher.files, *this) {}
+      : l(launcher), search(launcher.state.launcher.currentCategory, *launcher.store, launcher.files,
+               launcher.runs, *this) {}
 
   void showOnly(const std::vector<int>& items) override { l.iconGrid.showOnly(items); }
   void showAll() override { l.iconGrid.showAll(); }
@@ -63,15 +64,7 @@ const std::string* entryPath(Launcher& l, int index) {
   return index >= 1 && index <= static_cast<int>(list.size()) ? &list[index - 1] : nullptr;
 }
 
-void runChosen(MainKeyboard& k, bool asAdministrator) {
-  const std::string* path = entryPath(k.l, chosenEntry(k));
-  if (path == nullptr) return;
-  if (asAdministrator) {
-    k.l.shell.openAsAdministrator(*path);
-  } else {
-    k.l.shell.open(*path);
-  }
-}
+void runChosen(MainKeyboard& k, RunAs how) { k.l.commands->runEntry(chosenEntry(k), how); }
 
 void escape(MainKeyboard& k) {
   const bool hadText = !typedText(k.l).empty();
@@ -153,7 +146,9 @@ bool keyDown(MainKeyboard& k, WPARAM key) {
   const bool control = down(VK_CONTROL), shift = down(VK_SHIFT), alt = down(VK_MENU);
   if (alt) return false;
   switch (key) {
-    case VK_RETURN: runChosen(k, control && shift); return true;
+    case VK_RETURN:
+      runChosen(k, control && shift ? RunAs::Administrator : RunAs::User);
+      return true;
     case VK_ESCAPE: escape(k); return true;
     case VK_TAB: if (control) return false; toggleFocus(k); return true;
     case VK_F2: renameChosen(k); return true;

@@ -9,6 +9,7 @@
 #include "app/win32/launcher.h"
 #include "app/win32/main_catalogue_view.h"
 #include "app/win32/main_layout.h"
+#include "app/win32/run_history_file.h"
 #include "app/win32/tray_icon.h"
 #include "catalogue/settings_file.h"
 #include "generated/builtin_pictures.h"
@@ -89,7 +90,9 @@ void setUp(Launcher& l) {
   l.store = std::make_unique<CategoryStore>(s.runDirectory, s.launcher.currentCategory, l.files,
                                             *l.gridEntries, makeIconLookup(iconSide),
                                             makeIconLoads(iconSide));
-  l.commands = std::make_unique<CatalogueCommands>(s.launcher, *l.store, l.files, *l.view, l.shell);
+  openRunHistory(l);
+  l.commands = std::make_unique<CatalogueCommands>(s.launcher, *l.store, l.files, *l.view, l.shell,
+                                                   l.runs);
 
   const std::string settings = readWholeFile(settingsFilePath(s.runDirectory), 1u << 20);
   s.backgroundPath = iniValue(settings, SettingsSection, BackgroundKey);

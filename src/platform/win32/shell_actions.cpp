@@ -7,14 +7,21 @@
 
 namespace tavo {
 
-// The shell shows its own message when it cannot open something; the launcher adds none.
-void Win32Shell::open(std::string_view path) {
-  ShellExecuteW(nullptr, L"open", toWide(path).c_str(), nullptr, L"", SW_SHOWNORMAL);
+namespace {
+
+// ShellExecuteW answers with a value above 32 when it started something.
+bool execute(const wchar_t* verb, std::string_view path) {
+  const auto result = reinterpret_cast<INT_PTR>(
+      ShellExecuteW(nullptr, verb, toWide(path).c_str(), nullptr, L"", SW_SHOWNORMAL));
+  return result > 32;
 }
 
-void Win32Shell::openAsAdministrator(std::string_view path) {
-  ShellExecuteW(nullptr, L"runas", toWide(path).c_str(), nullptr, L"", SW_SHOWNORMAL);
-}
+}  // namespace
+
+// The shell shows its own message when it cannot open something; the launcher adds none.
+bool Win32Shell::open(std::string_view path) { return execute(L"open", path); }
+
+bool Win32Shell::openAsAdministrator(std::string_view path) { return execute(L"runas", path); }
 
 void Win32Shell::openFolder(std::string_view folder) {
   ShellExecuteW(nullptr, nullptr, toWide(folder).c_str(), nullptr, L"", SW_SHOWNORMAL);

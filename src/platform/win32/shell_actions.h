@@ -6,10 +6,9 @@ namespace tavo {
 
 class Win32Shell : public Shell {
  public:
-  void open(std::string_view path) override;
+  bool open(std::string_view path) override;
+  bool openAsAdministrator(std::string_view path) override;
   void openFolder(std::string_view folder) override;
-  // Opens the file with the verb "runas": the system asks for an administrator's consent.
-  void openAsAdministrator(std::string_view path);
 };
 
 }  // namespace tavo

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_catalogue.h"
+#include "text/gb18030.h"
 
 namespace tavo {
 namespace {
@@ -34,7 +35,15 @@ struct RecordingView : CatalogueView {
 
 struct RecordingShell : Shell {
   Strings opened;
-  void open(std::string_view path) override { opened.push_back("open " + std::string(path)); }
+  bool refuses = false;  // the shell could not start anything
+  bool open(std::string_view path) override {
+    opened.push_back("open " + std::string(path));
+    return !refuses;
+  }
+  bool openAsAdministrator(std::string_view path) override {
+    opened.push_back("runas " + std::string(path));
+    return !refuses;
+  }
   void openFolder(std::string_view folder) override {
     opened.push_back("folder " + std::string(folder));
   }
@@ -59,7 +68,19 @@ class CommandsTest : public ::testing::Test {
   RecordingShell shell;
   CategoryStore store{RunDir, launcher.currentCategory, files, grid,
                       [](std::string_view) { return IconImage("i"); }};
-  CatalogueCommands commands{launcher, store, files, view, shell};
+  std::int64_t now = 1'800'000'000;
+  Strings saved;
+  RunHistory runs = [this] {
+    RunHistory history;
+    history.open("", [this] { return now; },
+                 [this](std::string_view bytes) {
+                   saved.emplace_back(bytes);
+                   return true;
+                 },
+                 {});
+    return history;
+  }();
+  CatalogueCommands commands{launcher, store, files, view, shell, runs};
 };
 
 TEST_F(CommandsTest, SwitchingToTheShownCategoryKeepsASearchedView) {
@@ -92,6 +113,27 @@ TEST_F(CommandsTest, RunsTheSelectedEntrysShortcutWithinRangeOnly) {
     commands.runSelected();
   }
   EXPECT_EQ(shell.opened, (Strings{"open " + Common + "app.lnk"}));
+}
+
+// A click and "运行程序" (runSelected), Enter and Ctrl+Shift+Enter (runEntry) all count the
+// entry they start; a run the shell could not start, or of no entry, counts nothing.
+TEST_F(CommandsTest, EveryRunTheShellStartsIsCountedAndSaved) {
+  commands.onPointedItem(2);
+  commands.runSelected();
+  now += RunHalfLife;
+  commands.runEntry(2, RunAs::Administrator);
+  commands.runEntry(1, RunAs::User);
+  commands.runEntry(9, RunAs::User);
+  shell.refuses = true;
+  commands.runEntry(3, RunAs::User);
+  EXPECT_EQ(shell.opened, (Strings{"open " + Common + "app.lnk", "runas " + Common + "app.lnk",
+                                   "open " + Common + "记事本.lnk",
+                                   "open " + Common + "broken.lnk"}));
+  EXPECT_DOUBLE_EQ(runs.countOf(Common + "app.lnk", now), 1.5);  // 1 halved, then 1 more
+  EXPECT_DOUBLE_EQ(runs.countOf(Common + "记事本.lnk", now), 1);
+  EXPECT_EQ(runs.countOf(Common + "broken.lnk", now), 0);
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_NE(saved.back().find(gbToUtf8("\t常用\\app.lnk\n")), std::string::npos);
 }
 
 TEST_F(CommandsTest, AfterASearchRunningItemOneRunsTheMatch) {

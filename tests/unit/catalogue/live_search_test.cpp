@@ -37,7 +37,8 @@ struct LiveSearchTest : ::testing::Test {
   CategoryStore store{"C:\\Tavo", current, files, entries,
                       [](std::string_view) { return IconImage("icon"); }};
   ShownGrid grid;
-  LiveSearch search{current, store, files, grid};
+  RunHistory runs;
+  LiveSearch search{current, store, files, runs, grid};
 
   LiveSearchTest() {
     const std::string folder = "C:\\Tavo\\常用\\";
