@@ -48,6 +48,7 @@ void UiIconList::setHighlightColour(std::uint32_t bgr) {
 // list is far rarer than a new row.
 int UiIconList::appendItem(std::string_view caption, PictureBytes picture, int data) {
   const std::optional<Rect> thumbBefore = scrollThumb();
+  const bool hintWasShown = emptyHintShown();
   Item item;
   item.caption.assign(caption);
   item.pictureBytes.assign(picture.begin(), picture.end());
@@ -56,6 +57,7 @@ int UiIconList::appendItem(std::string_view caption, PictureBytes picture, int d
   shown_.appended(count());
   invalidateCell(count());
   if (scrollThumb() != thumbBefore) invalidate(scrollBarRect());
+  if (hintWasShown) invalidate();  // the hint goes
   return count();
 }
 
@@ -282,6 +284,7 @@ void UiIconList::paint(Canvas& canvas, Rect area) {
     }
   }
   paintScrollBar(canvas);
+  if (emptyHintShown()) paintEmptyHint(canvas);
   // What the repaint had no time for is drawn at the next one.
   for (Rect cell : waiting) invalidate(intersection(cell, r));
 }
@@ -332,6 +335,31 @@ bool UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly, bool& newWo
     }
   }
   return whole;
+}
+
+void UiIconList::setEmptyHint(std::string_view text) {
+  hint_.clear();
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    hint_.emplace_back().assign(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  invalidate();
+}
+
+// The lines one under another, the block centred in the list.
+void UiIconList::paintEmptyHint(Canvas& canvas) {
+  FontSpec font = look_.font;
+  font.size = HintFontSize;
+  const TextLook look{TextAlign::Centre, true, look_.glowColour, CaptionGlowWidth};
+  const Rect r = rect();
+  const int lines = static_cast<int>(hint_.size());
+  int top = r.y + (r.height - lines * HintLineHeight) / 2;
+  for (const GbkText& line : hint_) {
+    canvas.drawText(line.wide, {r.x, top, r.width, HintLineHeight}, font, look_.captionColour,
+                    look);
+    top += HintLineHeight;
+  }
 }
 
 Rect UiIconList::scrollTrack() const {

@@ -61,6 +61,7 @@ inline constexpr HighlightAlphas CellRepaintHighlight{210, 130};
 inline constexpr int CellRepaintPressedFill = 170;
 
 inline constexpr int ScrollBarWidth = 8;
+inline constexpr int HintFontSize = 16, HintLineHeight = 28;
 inline constexpr int CaptionGlowWidth = 3;
 
 class UiIconList : public Element {
@@ -95,6 +96,12 @@ class UiIconList : public Element {
   int keyboardSelection() const { return keyboardSelection_; }
   // Moves the keyboard selection through the shown cells; gives the item now selected.
   int moveKeyboardSelection(GridMove move);
+
+  // A few lines (divided by '\n') drawn in the middle of the list, in its caption colour and
+  // glow, while it shows no cell; empty for none.
+  void setEmptyHint(std::string_view text);
+  bool hasEmptyHint() const { return !hint_.empty(); }
+  bool emptyHintShown() const { return !hint_.empty() && shownCount() == 0; }
 
   void setDeleteCorner(bool on);
   bool deleteCornerOn() const { return cornerOn_; }
@@ -137,6 +144,7 @@ class UiIconList : public Element {
   // had done new work already (`newWork`, set when this cell does some).
   bool paintCell(Canvas& canvas, int index, bool cellOnly, bool& newWork);
   void paintScrollBar(Canvas& canvas);
+  void paintEmptyHint(Canvas& canvas);
   Rect scrollBarRect() const;
   Rect scrollTrack() const;
   // Where the scroll bar's thumb is drawn; none while every row fits.
@@ -159,6 +167,7 @@ class UiIconList : public Element {
   Point lastPointer_{-1, -1};
   IconListHandlers handlers_;
   std::function<int()> editMode_;
+  std::vector<GbkText> hint_;  // its lines
 };
 
 }  // namespace tavo

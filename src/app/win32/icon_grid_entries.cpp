@@ -13,8 +13,10 @@ PictureBytes bytesOf(const IconImage& icon) {
 
 void IconGridEntries::removeAll() { grid_.removeAllItems(); }
 
+// The first entry shown ends a first start's hint for good, whichever category it is in.
 void IconGridEntries::append(std::string_view caption, const IconImage& icon) {
   grid_.appendItem(caption, bytesOf(icon));
+  if (grid_.hasEmptyHint()) grid_.setEmptyHint({});
 }
 
 void IconGridEntries::change(int index, std::string_view caption, const IconImage& icon) {

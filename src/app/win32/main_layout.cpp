@@ -8,6 +8,7 @@
 #include "app/win32/program_dialog.h"
 #include "app/win32/scan_window.h"
 #include "catalogue/category.h"
+#include "catalogue/first_start.h"
 #include "catalogue/live_search.h"
 #include "generated/builtin_pictures.h"
 #include "text/colour.h"
@@ -143,6 +144,7 @@ void buildMainWindow(Launcher& l) {
   buildStatusLabels(l, w);
   buildIconGrid(l, w);
   l.state.launcher.currentCategory = 1;
+  if (noEntryInAnyCategory(*l.store, l.files)) l.iconGrid.setEmptyHint(FirstStartHint);
   l.store->loadCategory(1);
   buildMenus(l);
   registerFileDrop(l);

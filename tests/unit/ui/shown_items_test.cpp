@@ -131,3 +131,40 @@ TEST(UiIconList, KeyboardSelectionIsHighlightedAndScrolledIntoView) {
 
 }  // namespace
 }  // namespace tavo
+
+namespace tavo {
+namespace {
+
+// The empty list's hint: its lines one under another in the middle, drawn while no cell is
+// shown (a filter that shows nothing included) and repainted away by the first item.
+TEST(UiIconList, EmptyHintIsDrawnInTheMiddleWhileNoCellIsShown) {
+  test::TestServices services;
+  Grid grid(0);
+  grid.list.setEmptyHint("第一行\n第二行\n第三行");
+  const Rect r = grid.list.rect();
+  auto hintLines = [&] {
+    test::RecordingCanvas canvas;
+    grid.list.paint(canvas, r);
+    std::vector<Rect> boxes;
+    for (const auto& call : canvas.named("text")) boxes.push_back(call.rect);
+    return boxes;
+  };
+  const int top = r.y + (r.height - 3 * HintLineHeight) / 2;
+  EXPECT_EQ(hintLines(), (std::vector<Rect>{{r.x, top, r.width, HintLineHeight},
+                                           {r.x, top + HintLineHeight, r.width, HintLineHeight},
+                                           {r.x, top + 2 * HintLineHeight, r.width,
+                                            HintLineHeight}}));
+  grid.tree.takeDirty();
+  grid.list.appendItem("item1", Bytes);
+  EXPECT_FALSE(grid.list.emptyHintShown());
+  const std::vector<Rect> dirty = grid.tree.takeDirty();  // all of it: the hint is painted over
+  EXPECT_NE(std::find(dirty.begin(), dirty.end(), r), dirty.end());
+  EXPECT_EQ(hintLines().size(), 1u);    // the item's caption alone
+  grid.list.showOnly({});
+  EXPECT_EQ(hintLines().size(), 3u);
+  grid.list.setEmptyHint({});
+  EXPECT_TRUE(hintLines().empty());
+}
+
+}  // namespace
+}  // namespace tavo
