@@ -68,6 +68,7 @@ void renderHostBackground(HWND window, const BackgroundSpec& look, Size size, st
     Size natural = look.picture->size();
     canvas.drawPicture(*look.picture, look.mode == 1 ? whole : Rect{0, 0, natural.width, natural.height}, 0);
   }
+
   canvas.setOpacity(255);
   if (look.captionStyle & CaptionIcon) {
     const Rect place = look.scale.toDevice(CaptionIconRect);
@@ -110,11 +111,13 @@ namespace tavo {
 
 std::uint32_t averageColour(const win32::GdiplusPicture& picture) {
   using namespace Gdiplus;
-  Bitmap* small = picture.scaled(0, {16, 16});
-  if (!small) return 0xFFFFFFFF;
+  // Every pixel of the picture counts, read where it lies: shrinking the picture to a few
+  // pixels first (as this did) took GDI+ under Wine some 40 ms of the window's start.
+  Bitmap* frame = picture.frame(0);
+  if (!frame) return 0xFFFFFFFF;
   BitmapData data{};
-  Gdiplus::Rect all(0, 0, small->GetWidth(), small->GetHeight());
-  if (small->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok) return 0xFFFFFFFF;
+  Gdiplus::Rect all(0, 0, frame->GetWidth(), frame->GetHeight());
+  if (frame->LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok) return 0xFFFFFFFF;
   unsigned long long red = 0, green = 0, blue = 0, alpha = 0;
   for (UINT y = 0; y < data.Height; ++y) {
     auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(data.Scan0) + y * data.Stride);
@@ -126,7 +129,7 @@ std::uint32_t averageColour(const win32::GdiplusPicture& picture) {
       blue += p & 0xFF;
     }
   }
-  small->UnlockBits(&data);
+  frame->UnlockBits(&data);
   if (alpha == 0) return 0xFFFFFFFF;
   // The sums are premultiplied: dividing by the summed alpha gives the average of the colours
   // weighted by how much of each shows.
