@@ -2,22 +2,30 @@
 // under Wine: the launcher's load (category store, icon grid on a layered 900 x 635 host, icon
 // resolver) against the floor any launcher meets for the same folder (list it, read each
 // shortcut through the shell-link service, read the first 5 MiB of each target) and against the
-// same load with the shell's icons (SHGetFileInfoW), and ours with the icon pictures of a screen
-// of 150% ("ours72": 72-pixel pictures, drawn at the grid's icon size). Split per step: shortcut
-// read, icon search, grid append, screen (the window's repaints and layered updates); the heap
-// the load adds beyond the icons' decoded pixels; the longest a message to the window waited;
-// and the delay before a click on a category button is handled in the middle of the
-// 5,000-entry load.
+// same load with the shell's icons (SHGetFileInfoW); ours on a screen of 144 dpi ("ours144":
+// the window at 150%, icon pictures made at the 60 pixels the grid draws them at); and a later
+// start's load, with what the launcher keeps between starts ("warm", "warm144"). Split per
+// step: shortcut read, icon search, grid append, screen (the window's repaints and layered
+// updates); the heap the load adds beyond the icons' decoded pixels; the longest a message to
+// the window waited; and the delay before a click on a category button is handled in the
+// middle of the 5,000-entry load. Last, the start-up: from the start of tavo.exe's process to
+// its window on the screen, against a minimal program that shows a layered window of the same
+// size (tavo-minimal-window.exe), started by the same harness in turn.
 // Each run is a process of its own; with ROUNDS > 1 each figure keeps its fastest round.
-//   scripts/wine-run.sh build/win/bench/category_load/tavo-load-bench.exe [ROUNDS [MAX-ENTRIES]]
+//   scripts/wine-run.sh build/win/bench/category_load/tavo-load-bench.exe
+//       [ROUNDS [MAX-ENTRIES [SIDES [TAVO.EXE]]]]
+// SIDES: a comma list of floor, ours, shell, ours144, warm, warm144, click, start (default all);
+// TAVO.EXE: the launcher to start (default: the build tree's src/app/tavo.exe).
 #include <windows.h>
 #include <objbase.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "first_frame.h"
 #include "load_corpus.h"
 #include "load_run.h"
 #include "platform/win32/handles.h"
@@ -33,11 +41,10 @@ struct SideName {
   LoadSide side;
   const char* name;
 };
-const SideName kSides[] = {{LoadSide::Floor, "floor"},
-                           {LoadSide::Ours, "ours"},
-                           {LoadSide::Shell, "shell"},
-                           {LoadSide::OursClick, "click"},
-                           {LoadSide::Ours150, "ours72"}};
+const SideName kSides[] = {{LoadSide::Floor, "floor"},     {LoadSide::Ours, "ours"},
+                           {LoadSide::Shell, "shell"},     {LoadSide::OursClick, "click"},
+                           {LoadSide::Ours144, "ours144"}, {LoadSide::Warm, "warm"},
+                           {LoadSide::Warm144, "warm144"}};
 
 int runSide(const std::string& name, const std::string& runDirectory, int category,
             const std::string& out) {
@@ -75,11 +82,19 @@ bool runSideProcess(const char* side, const std::string& runDirectory, int categ
   return ok;
 }
 
+// A warm side is a later start: each of its rounds follows a start of its own that loads the
+// same category unmeasured and leaves what it keeps between starts.
+bool isWarm(const std::string& side) { return side.starts_with("warm"); }
+
 bool bestOf(int rounds, const char* side, const std::string& runDirectory, int category,
             LoadFigures& best) {
   bool any = false;
   for (int round = 0; round < rounds; ++round) {
     LoadFigures figures;
+    if (isWarm(side) && round == 0) {
+      forgetKeptEntries(runDirectory);
+      runSideProcess(side, runDirectory, category, figures);
+    }
     if (!runSideProcess(side, runDirectory, category, figures)) continue;
     if (!any || figures.totalMs < best.totalMs) best = figures;
     any = true;
@@ -90,7 +105,7 @@ bool bestOf(int rounds, const char* side, const std::string& runDirectory, int c
 void printRow(const char* side, const LoadFigures& f, double floorMs) {
   double n = f.entries > 0 ? f.entries : 1;
   double beyond = (f.heapKiB - f.iconKiB) / n;
-  std::printf("%6d %-6s %9.0f %7.2f %6.1fx %6.0f %7.0f %7.0f %7.0f %7.0f %6lld %7.0f %7.1f",
+  std::printf("%6d %-7s %9.0f %7.2f %6.1fx %6.0f %7.0f %7.0f %7.0f %7.0f %6lld %7.0f %7.1f",
               f.entries, side, f.totalMs, f.totalMs / n, floorMs > 0 ? f.totalMs / floorMs : 0,
               f.listMs, f.readMs, f.iconMs, f.appendMs, f.screenMs, f.presents, f.settleMs,
               f.maxLatencyMs);
@@ -101,7 +116,42 @@ void printRow(const char* side, const LoadFigures& f, double floorMs) {
   }
 }
 
-int runAll(int rounds, int maxEntries) {
+bool wanted(const std::string& sides, const std::string& side) {
+  return sides == "all" || ("," + sides + ",").find("," + side + ",") != std::string::npos;
+}
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('\\')); }
+
+std::string selfPath() {
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  return fromWide(self);
+}
+
+// tavo.exe, copied into the run directory so that its category folders are the benchmark's,
+// and the minimal program, each started `rounds` times in turn; the fastest of each.
+void printStartUp(int rounds, const std::string& launcher, const std::string& runDirectory) {
+  const std::string copy = runDirectory + "\\tavo.exe";
+  const std::string minimal = folderOf(selfPath()) + "\\tavo-minimal-window.exe";
+  if (!CopyFileW(toWide(launcher).c_str(), toWide(copy).c_str(), FALSE)) {
+    std::printf("\nno start-up figure: could not copy %s\n", launcher.c_str());
+    return;
+  }
+  double ours = -1, least = -1;
+  for (int round = 0; round < std::max(rounds, 3); ++round) {
+    const double o = firstFrameMs(copy, runDirectory);
+    const double m = firstFrameMs(minimal, folderOf(minimal));
+    if (o >= 0 && (ours < 0 || o < ours)) ours = o;
+    if (m >= 0 && (least < 0 || m < least)) least = m;
+  }
+  std::printf("\nstart-up, from the process's start to its window on the screen (fastest of %d): "
+              "tavo.exe %.0f ms (category 1 of %d entries), a minimal layered window %.0f ms: "
+              "%.2fx\n",
+              std::max(rounds, 3), ours, kSizes[0], least, least > 0 ? ours / least : 0);
+  DeleteFileW(toWide(copy).c_str());
+}
+
+int runAll(int rounds, int maxEntries, const std::string& sides, const std::string& launcher) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   const std::string runDirectory =
@@ -112,7 +162,7 @@ int runAll(int rounds, int maxEntries) {
   }
   std::printf("shortcuts to %zu programs of the prefix, in %s; %d round(s), best kept\n\n",
               prefixPrograms().size(), runDirectory.c_str(), rounds);
-  std::printf("%6s %-6s %9s %7s %7s %6s %7s %7s %7s %7s %6s %7s %7s %8s %8s %8s\n", "items", "side",
+  std::printf("%6s %-7s %9s %7s %7s %6s %7s %7s %7s %7s %6s %7s %7s %8s %8s %8s\n", "items", "side",
               "total ms", "ms/item", "x floor", "list", "read", "icon", "append", "screen",
               "ULWs", "settle", "max wait", "longest", "heap KiB", "beyond");
   for (int k = 1; k <= 4; ++k) {
@@ -120,13 +170,15 @@ int runAll(int rounds, int maxEntries) {
     LoadFigures floor;
     bestOf(rounds, "floor", runDirectory, k, floor);
     printRow("floor", floor, floor.totalMs);
-    for (const char* side : {"ours", "shell", "ours72"}) {
+    for (const char* side : {"ours", "shell", "ours144", "warm", "warm144"}) {
       LoadFigures f;
-      if (bestOf(rounds, side, runDirectory, k, f)) printRow(side, f, floor.totalMs);
+      if (wanted(sides, side) && bestOf(rounds, side, runDirectory, k, f)) {
+        printRow(side, f, floor.totalMs);
+      }
     }
     std::fflush(stdout);
   }
-  if (kSizes[3] <= maxEntries) {
+  if (kSizes[3] <= maxEntries && wanted(sides, "click")) {
     LoadFigures click;
     if (bestOf(1, "click", runDirectory, 4, click)) {
       std::printf("\nclick on category 1 halfway through the %d-entry load: handled after %.1f ms; "
@@ -142,6 +194,8 @@ int runAll(int rounds, int maxEntries) {
               "max wait = the longest a message to the window waited; longest = the longest "
               "the window took over one message. heap KiB per item, and "
               "beyond the icons' decoded pixels.\n");
+  if (wanted(sides, "start")) printStartUp(rounds, launcher, runDirectory);
+  forgetKeptEntries(runDirectory);
   removeRunDirectory(runDirectory);
   return 0;
 }
@@ -158,5 +212,10 @@ int main(int argc, char** argv) {
   }
   int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
   int maxEntries = argc > 2 ? std::atoi(argv[2]) : 5000;
-  return tavo::runAll(rounds, maxEntries);
+  const std::string sides = argc > 3 ? argv[3] : "all";
+  const std::string launcher =
+      argc > 4 ? argv[4]
+               : tavo::folderOf(tavo::folderOf(tavo::folderOf(tavo::selfPath()))) +
+                     "\\src\\app\\tavo.exe";
+  return tavo::runAll(rounds, maxEntries, sides, launcher);
 }

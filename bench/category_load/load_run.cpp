@@ -186,7 +186,7 @@ struct LoadWindow {
   std::array<UiButton, 4> buttons;
   UiIconList grid;
 
-  explicit LoadWindow(Steps& steps) {
+  LoadWindow(Steps& steps, int dpi) {
     WNDCLASSEXW cls{sizeof cls};
     cls.lpfnWndProc = windowProc;
     cls.hInstance = GetModuleHandleW(nullptr);
@@ -211,6 +211,12 @@ struct LoadWindow {
                 {.cell = {80, 80}, .iconGap = 5, .frameStyle = 0});
     grid.setIconSize(40);
     grid.setHighlightColour(0xDC0088FF);
+    if (dpi != 96) {
+      // What the system sends a per-monitor aware window on a screen of that dpi.
+      RECT suggested{50, 50, 50 + MulDiv(900, dpi, 96), 50 + MulDiv(635, dpi, 96)};
+      SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                   reinterpret_cast<LPARAM>(&suggested));
+    }
     host.show();
     SetWindowSubclass(window, timingProc, 1, reinterpret_cast<DWORD_PTR>(&steps));
     settle(host);
@@ -266,13 +272,15 @@ LoadFigures launcherLoad(LoadSide side, const std::string& runDirectory, int cat
   Probes probing;
   probes = &probing;
   std::atomic<int> appended{0};
-  LoadWindow w(steps);
+  const bool at144 = side == LoadSide::Ours144 || side == LoadSide::Warm144;
+  LoadWindow w(steps, at144 ? 144 : 96);
   std::int32_t current = 0;
   TimedFiles files(steps);
   TimedGrid entries(w.grid, steps, appended);
-  IconLookup resolve = side == LoadSide::Shell     ? IconLookup(shellIconOf)
-                       : side == LoadSide::Ours150 ? makeIconLookup([] { return 72; })
-                                                   : makeIconLookup();
+  // As the launcher asks: pictures as large as the grid draws its 40-pixel icons.
+  const IconPictureSize iconSide = [&w] { return w.host.scale().toDevice(40); };
+  IconLookup resolve =
+      side == LoadSide::Shell ? IconLookup(shellIconOf) : makeIconLookup(iconSide);
   CategoryStore store(runDirectory, current, files, entries, [&](std::string_view target) {
     steps.inIcon = true;
     double start = nowMs();
@@ -328,6 +336,9 @@ LoadFigures launcherLoad(LoadSide side, const std::string& runDirectory, int cat
 }
 
 }  // namespace
+
+// The launcher keeps nothing between starts yet: a later start is a first start again.
+void forgetKeptEntries(const std::string&) {}
 
 LoadFigures runLoad(LoadSide side, const std::string& runDirectory, int category) {
   if (side == LoadSide::Floor) return floorLoad(runDirectory, category);

@@ -11,7 +11,10 @@ enum class LoadSide {
   Ours,      // the launcher's load: category store, icon grid on a layered host, icon resolver
   Shell,     // the same load with the shell's icons (SHGetFileInfoW) instead of the resolver
   OursClick, // the launcher's load, with a click on category button 1 halfway through
-  Ours150,   // the launcher's load with the icon pictures of a screen of 150% (72 pixels)
+  Ours144,   // the launcher's load on a screen of 144 dpi (150%): the window, its surface and
+             // the icon pictures at that scale
+  Warm,      // a later start's load: with what the launcher keeps between starts
+  Warm144,   // the same on a screen of 144 dpi
 };
 
 struct LoadFigures {
@@ -34,6 +37,9 @@ struct LoadFigures {
 };
 
 LoadFigures runLoad(LoadSide side, const std::string& runDirectory, int category);
+
+// Removes what the launcher keeps between starts, so that the next load is a first start's.
+void forgetKeptEntries(const std::string& runDirectory);
 
 std::string describe(const LoadFigures& f);
 bool parse(const std::string& line, LoadFigures& f);
