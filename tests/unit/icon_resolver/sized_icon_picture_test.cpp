@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "bitmap_icon_fixtures.h"
 #include "icons/bitmap_icon_pixels.h"
 #include "icons/byte_reader.h"
 #include "icons/pixel_resampling.h"
@@ -13,44 +14,14 @@ namespace tavo {
 namespace {
 
 using Argb = std::uint32_t;  // 0xAARRGGBB
-using Rows = std::vector<std::vector<std::uint32_t>>;  // top to bottom
+using test::Rows;
 
 // A single-image icon file of a bitmap: values are table indexes up to 8 bits, 5-5-5 colours at
 // 16, 0xRRGGBB at 24 and 0xAARRGGBB at 32; mask rows hold 1 for transparent.
 IconImage bitmapIcon(int bits, const Rows& values, const Rows& mask,
                      const std::vector<Argb>& table = {}, std::uint32_t compression = 0) {
-    const int height = static_cast<int>(values.size());
-    const int width = static_cast<int>(values[0].size());
-    Bytes image;
-    appendU32(image, 40);
-    appendU32(image, static_cast<std::uint32_t>(width));
-    appendU32(image, static_cast<std::uint32_t>(2 * height));
-    appendU16(image, 1);
-    appendU16(image, static_cast<std::uint16_t>(bits));
-    appendU32(image, compression);
-    for (int i = 0; i < 3; ++i) appendU32(image, 0);
-    appendU32(image, static_cast<std::uint32_t>(table.size()));
-    appendU32(image, 0);
-    for (Argb entry : table) appendU32(image, entry & 0xFFFFFF);
-    auto packRow = [&image](const std::vector<std::uint32_t>& row, int depth) {
-        Bytes packed((row.size() * depth + 31) / 32 * 4, 0);
-        for (std::size_t x = 0; x < row.size(); ++x) {
-            const std::size_t bit = x * depth;
-            if (depth < 8) {
-                packed[bit / 8] |= static_cast<std::uint8_t>(row[x] << (8 - depth - bit % 8));
-            } else {
-                for (int k = 0; k < depth / 8; ++k) packed[bit / 8 + k] = row[x] >> (8 * k) & 0xFF;
-            }
-        }
-        image.insert(image.end(), packed.begin(), packed.end());
-    };
-    for (int y = height - 1; y >= 0; --y) packRow(values[y], bits);
-    for (int y = static_cast<int>(mask.size()) - 1; y >= 0; --y) packRow(mask[y], 1);
-    IconImage icon(22, '\0');
-    icon[2] = 1;
-    icon[4] = 1;
-    icon[18] = 22;
-    return icon + std::string(image.begin(), image.end());
+    return test::bitmapIconFile({.bits = bits, .values = values, .mask = mask, .table = table,
+                                 .compression = compression});
 }
 
 Rows argbRows(const IconPixels& pixels) {

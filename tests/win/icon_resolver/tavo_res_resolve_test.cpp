@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "../../unit/icon_resolver/bitmap_icon_fixtures.h"
+#include "icons/bitmap_icon_pixels.h"
 #include "icons/icon_resolver.h"
 #include "icons/win32/icon_picture_scaling.h"
 #include "platform/win32/handles.h"
@@ -73,6 +75,37 @@ TEST(TavoResResolve, WritesTheResolvedIconOfAPathBeyondTheCodePage) {
   EXPECT_EQ(run(L"\"" + toolPath() + L"\" resolve \"" + toWide(program) + L"\" \"" +
                 toWide(folder / "no\\such\\out.ico") + L"\""),
             1u);
+}
+
+// A red 32 x 32 icon of 24 bits whose header counts one colour-table entry before its pixels, as
+// bitmaps may at every depth: its 150% picture is red through and through, as the platform
+// draws it at 48, not shifted by the table into blue with transparent holes.
+TEST(TavoResResolve, AColourTableBefore24BitPixelsLeavesThemRed) {
+  test::TestFolder folder("tavo-res-table");
+  const std::string icon = folder / "red.ico";
+  const test::Rows red(32, std::vector<std::uint32_t>(32, 0xFF0000));
+  const test::Rows opaque(32, std::vector<std::uint32_t>(32, 0));
+  const IconImage file = test::bitmapIconFile(
+      {.bits = 24, .values = red, .mask = opaque, .table = {0x0000FF}});
+  test::writeFileText(icon, file);
+  const std::string out = folder / "out.ico";
+  ASSERT_EQ(run(L"\"" + toolPath() + L"\" resolve \"" + toWide(icon) + L"\" \"" + toWide(out) +
+                L"\" 72"),
+            0u);
+  Win32IconPlatform platform;
+  SharedBytes written = platform.files.readHead(out, 1 << 20);
+  const std::optional<IconPixels> pixels =
+      bitmapIconPixels(IconImage(written.bytes.begin(), written.bytes.end()));
+  written = {};
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(pixels->width, 72);
+  std::size_t notRed = 0;
+  for (std::size_t i = 0; i < pixels->bgra.size(); i += 4) {
+    const std::uint32_t bgra = std::uint32_t(pixels->bgra[i]) | pixels->bgra[i + 1] << 8 |
+                               pixels->bgra[i + 2] << 16 | std::uint32_t(pixels->bgra[i + 3]) << 24;
+    notRed += bgra != 0xFFFF0000u;
+  }
+  EXPECT_EQ(notRed, 0u);
 }
 
 }  // namespace
