@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalogue/live_filter.h"
+#include "catalogue/live_search.h"
 
 namespace tavo {
 namespace {
@@ -46,10 +47,19 @@ Corpus makeCorpus() {
   return corpus;
 }
 
-// Typing "weixin" letter by letter, and a text that matches nothing.
+// "weixin" repeated to the most the search box holds: longer than any caption can be spelled.
+std::string textAtTheLimit() {
+  std::string text;
+  while (text.size() < SearchTextLimit) text += "weixin";
+  return text.substr(0, SearchTextLimit);
+}
+
+// Typing "weixin" letter by letter, a text that matches nothing, and one at the search box's
+// limit (as a paste leaves it).
 void BM_KeystrokeOver5000Entries(benchmark::State& state) {
   const Corpus corpus = makeCorpus();
-  const std::string typed[] = {"w", "we", "wei", "weix", "weixi", "weixin", "zzzz"};
+  const std::string typed[] = {"w", "we", "wei", "weix", "weixi", "weixin", "zzzz",
+                               textAtTheLimit()};
   const std::string& text = typed[state.range(0)];
   LiveFilter filter;
   filter.order(corpus.shortcuts, corpus.targets, "");  // keys prepared before timing
@@ -58,9 +68,10 @@ void BM_KeystrokeOver5000Entries(benchmark::State& state) {
     shown = filter.order(corpus.shortcuts, corpus.targets, text).size();
     benchmark::DoNotOptimize(shown);
   }
-  state.SetLabel(text + ": " + std::to_string(shown) + " shown");
+  const std::string name = text.size() > 16 ? std::to_string(text.size()) + " letters" : text;
+  state.SetLabel(name + ": " + std::to_string(shown) + " shown");
 }
-BENCHMARK(BM_KeystrokeOver5000Entries)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeOver5000Entries)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // Preparing the keys of 5,000 entries: paid once a load, not a keystroke.
 void BM_PrepareKeysOf5000Entries(benchmark::State& state) {

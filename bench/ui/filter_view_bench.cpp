@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/live_filter.h"
+#include "catalogue/live_search.h"
 #include "generated/builtin_pictures.h"
 #include "ui/ui_icon_list.h"
 #include "ui/win32/glow_text_cache.h"
@@ -58,7 +59,13 @@ void keystrokes() {
   std::printf("keystroke over %d entries     filter ms   view+repaint ms   total ms   frames"
               "   first: view+repaint  whole view  longest repaint ms\n",
               EntryCount);
-  for (const char* typed : {"w", "wx", "weixin", "yinyue", "app12", "zzzz", ""}) {
+  // Last but one: "weixin" repeated to the most the search box holds, as a long paste leaves it.
+  std::string atTheLimit;
+  while (atTheLimit.size() < SearchTextLimit) atTheLimit += "weixin";
+  atTheLimit.resize(SearchTextLimit);
+  for (const std::string& typed :
+       {std::string("w"), std::string("wx"), std::string("weixin"), std::string("yinyue"),
+        std::string("app12"), std::string("zzzz"), atTheLimit, std::string()}) {
     std::vector<double> filterTimes, showTimes;
     double firstShow = 0, firstWhole = 0, firstLongest = 0;
     std::size_t shown = 0;
@@ -66,7 +73,7 @@ void keystrokes() {
       const double start = nowMs();
       const std::vector<int>& order = filter.order(shortcuts, targets, typed);
       const double filtered = nowMs();
-      if (*typed) {
+      if (!typed.empty()) {
         grid.showOnly(order);
       } else {
         grid.showOnly({});
@@ -85,11 +92,14 @@ void keystrokes() {
       }
       shown = order.size();
     }
+    const std::string label = typed.empty()      ? "(empty)"
+                              : typed.size() > 8 ? std::to_string(typed.size()) + " ch."
+                                                 : typed;
     std::sort(filterTimes.begin(), filterTimes.end());
     std::sort(showTimes.begin(), showTimes.end());
     const double f = filterTimes[15], s = showTimes[15];
     std::printf("  %-8s %5zu shown        %8.3f   %15.3f   %8.3f   %6.2f   %20.3f  %10.3f  %15.3f\n",
-                *typed ? typed : "(empty)", shown, f, s, f + s, (f + s) / FrameMs, firstShow,
+                label.c_str(), shown, f, s, f + s, (f + s) / FrameMs, firstShow,
                 firstWhole, firstLongest);
   }
   const win32::GlowTextCache& glow = win32::glowTextCache();

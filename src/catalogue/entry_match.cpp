@@ -123,13 +123,16 @@ SearchKey makeSearchKey(std::string_view caption, std::string_view target) {
     one.codePoint = lowerAscii(c);
     one.readings = pinyinReadings(c);
     key.captionLetters |= letterBit(one.codePoint);
+    std::size_t longest = 1;
     for (const SyllableId id : one.readings) {
       const std::string_view syllable = syllableText(id);
+      longest = std::max(longest, syllable.size());
       if (syllable.empty()) continue;
       one.initials |= letterBit(static_cast<char32_t>(syllable[0]));
       for (const char letter : syllable) key.readingLetters |= letterBit(static_cast<char32_t>(letter));
     }
     key.caption.push_back(one);
+    key.longestSpelling += longest;
   });
   key.readingLetters |= key.captionLetters;
   key.target = loweredChars(target);
@@ -156,7 +159,8 @@ MatchRank matchRank(const SearchKey& key, const SearchQuery& query, MatchScratch
   };
   if (literal && literalAt(0)) return MatchRank::CaptionPrefix;
   Spelling spelling;
-  const bool readings = !pinyin.empty() && (query.letters & ~key.readingLetters) == 0;
+  const bool readings = !pinyin.empty() && pinyin.size() <= key.longestSpelling &&
+                        (query.letters & ~key.readingLetters) == 0;
   if (readings) {
     if (initialsAt(caption, 0, pinyin)) return MatchRank::InitialsPrefix;
     spelling = spelled(caption, pinyin, scratch);
@@ -166,7 +170,7 @@ MatchRank matchRank(const SearchKey& key, const SearchQuery& query, MatchScratch
     if (literalAt(start)) return MatchRank::Substring;
   }
   if (readings && (spelling.fromAny || anyInitials(caption, pinyin))) return MatchRank::Substring;
-  if ((query.letters & ~key.targetLetters) == 0 &&
+  if (text.size() <= key.target.size() && (query.letters & ~key.targetLetters) == 0 &&
       key.target.find(text) != std::u32string::npos) {
     return MatchRank::Target;
   }

@@ -30,6 +30,10 @@ struct SearchKey {
   std::uint32_t captionLetters = 0;
   std::uint32_t readingLetters = 0;
   std::uint32_t targetLetters = 0;
+  // The longest typed text that can spell the caption: each character by its longest reading or
+  // by itself. A longer text matches no way but the target, so the matcher's work on it does
+  // not grow with the text.
+  std::size_t longestSpelling = 0;
 };
 
 SearchKey makeSearchKey(std::string_view caption, std::string_view target);

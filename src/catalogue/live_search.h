@@ -17,6 +17,9 @@ namespace tavo {
 
 // The text the search box starts with; it stands for no search until the user types.
 inline constexpr char SearchPrompt[] = "请输入要搜索的内容";
+// The most UTF-16 units the search box holds: far more than any name or path, and few enough
+// that a keystroke's filter stays within a frame.
+inline constexpr std::size_t SearchTextLimit = 1024;
 
 // The grid as the live search sees it: items are 1-based indexes of the current category.
 class SearchGrid {

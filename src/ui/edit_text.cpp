@@ -15,6 +15,15 @@ void removeSelection(EditText& edit) {
   edit.caret = edit.anchor = start;
 }
 
+// The longest start of text that fits in room units without ending inside a surrogate pair. A
+// high surrogate typed into the last unit is refused too: its other half would not fit.
+std::u16string_view fitting(std::u16string_view text, std::size_t room) {
+  if (text.size() < room) return text;
+  std::size_t length = room;
+  if (length > 0 && isHighSurrogate(text[length - 1])) --length;
+  return text.substr(0, length);
+}
+
 }  // namespace
 
 std::size_t nextCaretStop(std::u16string_view text, std::size_t position) {
@@ -36,8 +45,15 @@ std::size_t previousCaretStop(std::u16string_view text, std::size_t position) {
 }
 
 void setEditText(EditText& edit, std::u16string_view text) {
-  edit.text.assign(text);
+  edit.text.assign(fitting(text, edit.limit));
   edit.caret = edit.anchor = edit.text.size();
+}
+
+void setEditLimit(EditText& edit, std::size_t limit) {
+  edit.limit = limit;
+  if (edit.text.size() <= limit) return;
+  edit.text = std::u16string(fitting(edit.text, limit));
+  placeCaret(edit, edit.caret, Selecting::No);
 }
 
 void placeCaret(EditText& edit, std::size_t position, Selecting selecting) {
@@ -81,6 +97,7 @@ std::u16string selectedText(const EditText& edit) {
 void insertText(EditText& edit, std::u16string_view text) {
   text = text.substr(0, std::min(text.find(u'\r'), text.find(u'\n')));
   removeSelection(edit);
+  text = fitting(text, edit.limit - std::min(edit.limit, edit.text.size()));
   edit.text.insert(edit.caret, text);
   edit.caret = edit.anchor = edit.caret + text.size();
 }

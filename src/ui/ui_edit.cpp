@@ -22,6 +22,11 @@ void UiEdit::setText(std::string_view text) {
   changed();
 }
 
+void UiEdit::setLimit(std::size_t units) {
+  setEditLimit(edit_, units);
+  changed();
+}
+
 std::string UiEdit::text() const { return utf16ToGb(edit_.text); }
 
 Rect UiEdit::textBox() const {

@@ -24,6 +24,8 @@ class UiEdit : public Element {
   void create(NativeWindow parent, Rect rect, std::string_view text = {}, EditLook look = {});
   void setText(std::string_view text);
   std::string text() const;
+  // The most UTF-16 units the box holds (see EditText::limit); text beyond it is cut.
+  void setLimit(std::size_t units);
   const EditText& editText() const { return edit_; }
 
   // The commands of the shared menu and of the keyboard.

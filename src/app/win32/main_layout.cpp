@@ -26,6 +26,7 @@ int windowWidth(Launcher& l) { return l.mainHost.tree().clientSize().width; }
 void buildTopRow(Launcher& l, void* w) {
   l.searchBox().create(w, {18, 115, 750, 24}, {},
                        EditLook{ColourArgb(0, 230), ColourArgb(0xFFFFFF, 160), {}, 3});
+  l.searchBox().setLimit(SearchTextLimit);
   l.searchBox().setText(SearchPrompt);
   l.searchBox().setOpacity(90);
 

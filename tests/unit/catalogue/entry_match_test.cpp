@@ -88,6 +88,20 @@ TEST(EntryMatch, LongNamesOfPolyphonesAreMatchedWithoutEnumeratingSpellings) {
   EXPECT_EQ(rankOf(name, "", repeated("xing", 301)), R::None);
 }
 
+// A text longer than the caption could be spelled, and than the target, matches nothing and
+// costs no work that grows with it: a 100,000-letter paste once took seconds a keystroke.
+TEST(EntryMatch, TextsLongerThanAnyWayOfMatchingAreRefusedWithoutWork) {
+  // Spelled at most by 6 + 6 + 1 + 6 letters: each character by its longest reading or itself.
+  const SearchKey key = makeSearchKey("壮壮 Zhuang", R"(C:\z\zhuang.exe)");
+  MatchScratch scratch;
+  EXPECT_EQ(matchRank(key, makeSearchQuery("zhuangzhuang zhuang"), scratch), R::PinyinPrefix);
+  EXPECT_EQ(matchRank(key, makeSearchQuery("zhuangzhuang zhuangz"), scratch), R::None);
+  MatchScratch unused;
+  EXPECT_EQ(matchRank(key, makeSearchQuery(repeated("zhuang", 20000)), unused), R::None);
+  EXPECT_EQ(unused.reached.capacity(), 0u);
+  EXPECT_EQ(rankOf("a", R"(C:\zhuang\zhuang.exe)", "zhuang\\zhuang.exe"), R::Target);
+}
+
 TEST(EntryMatch, BytesThatFormNoCharacterMatchNothingButThemselves) {
   EXPECT_EQ(rankOf("\x81\xff\x80", "\xfe", "wx"), R::None);
   EXPECT_EQ(rankOf("a\x81", "", "a"), R::CaptionPrefix);

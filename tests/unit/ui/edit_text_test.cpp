@@ -72,6 +72,47 @@ TEST(EditText, DeletingAndInserting) {
   }
 }
 
+// A box with a limit refuses what would take it past the limit, as a Windows edit box does: a
+// paste keeps what fits, never half of a surrogate pair; replacing a selection makes room.
+TEST(EditText, ALimitRefusesWhatDoesNotFit) {
+  auto limited = [](std::u16string text, std::size_t caret, std::size_t anchor) {
+    EditText edit = at(std::move(text), caret, anchor);
+    edit.limit = 5;
+    return edit;
+  };
+  struct Case {
+    const char* name;
+    EditText start;
+    std::u16string inserted;
+    std::u16string text;
+    std::size_t caret;
+  };
+  const Case cases[] = {
+      {"a paste keeps what fits", limited(u"ab", 1, 1), u"xyzw", u"axyzb", 4},
+      {"typing into a full box", limited(u"abcde", 5, 5), u"f", u"abcde", 5},
+      {"a selection makes room", limited(u"abcde", 1, 4), u"xyzw", u"axyze", 4},
+      {"a pair is not cut in two", limited(u"abc", 3, 3), u"d𪚥", u"abcd", 4},
+      {"a pair that fits", limited(u"abc", 3, 3), u"𪚥", u"abc𪚥", 5},
+      {"a high half typed into the last unit", limited(u"abcd", 4, 4), u"\xD869", u"abcd", 4},
+  };
+  for (const Case& c : cases) {
+    EditText edit = c.start;
+    insertText(edit, c.inserted);
+    EXPECT_EQ(edit.text, c.text) << c.name;
+    EXPECT_EQ(edit.caret, c.caret) << c.name;
+  }
+
+  EditText set;
+  set.limit = 3;
+  setEditText(set, u"abcdef");
+  EXPECT_EQ(set.text, u"abc");
+  EditText shrunk = at(u"abcdef", 6, 1);
+  setEditLimit(shrunk, 4);
+  EXPECT_EQ(shrunk.text, u"abcd");
+  EXPECT_EQ(shrunk.caret, 4u);
+  EXPECT_EQ(shrunk.anchor, 4u);
+}
+
 TEST(EditText, CaretNeverLandsInsideASurrogatePair) {
   EditText edit = at(u"a\U0002A6A5b", 0, 0);
   placeCaret(edit, 2, Selecting::No);

@@ -393,6 +393,28 @@ TEST(UiEdit, KeyboardEditingSelectionAndClipboard) {
   EXPECT_EQ(services.editMenus, 1);
 }
 
+// A box with a limit, as the search box has: a paste of 100,000 letters keeps the first 1,024,
+// a letter typed into the full box is refused, and room made by Backspace takes one again.
+TEST(UiEdit, ALimitedBoxTakesWhatFitsFromAPasteAndRefusesTheRest) {
+  TestServices services;
+  Host host;
+  UiEdit edit;
+  edit.create(host.window(), {18, 115, 750, 24});
+  edit.setLimit(1024);
+  host.click({30, 120});
+  ElementTree& tree = host.tree;
+  services.clipboard = std::u16string(100000, u'a');
+  tree.keyPressed({Key::V, false, true});
+  EXPECT_EQ(edit.editText().text, std::u16string(1024, u'a'));
+  tree.charTyped(u'b');
+  EXPECT_EQ(edit.text(), std::string(1024, 'a'));
+  tree.keyPressed({Key::Backspace});
+  tree.charTyped(u'b');
+  EXPECT_EQ(edit.text(), std::string(1023, 'a') + "b");
+  edit.setText(std::string(2000, 'c'));
+  EXPECT_EQ(edit.text(), std::string(1024, 'c'));
+}
+
 TEST(UiEdit, MouseDragSelectsFromThePressToThePointer) {
   TestServices services;
   Host host;
