@@ -18,6 +18,9 @@ struct PictureSize {
 // The largest side and area a picture may have: an 8K screen is 7680 x 4320.
 inline constexpr std::uint32_t MaxPictureSide = 8192;
 inline constexpr std::uint64_t MaxPicturePixels = std::uint64_t{40} << 20;
+// The most frames an animation keeps: each frame becomes a picture of its own, so an animation
+// of a million 1 x 1 frames, well within the pixel budget, would still make a million.
+inline constexpr std::uint32_t MaxPictureFrames = 1000;
 
 // The size the header declares, for the formats the launcher shows: PNG (its IHDR), JPEG (its
 // frame header), GIF (the screen and every frame's extent), BMP (its info header) and icon or

@@ -44,7 +44,8 @@ std::vector<int> frameDelays(Bitmap& bitmap, UINT frames) {
 
 // The decoder allocates what the header declares and copies every frame, so the header is
 // measured first: a picture larger than a screen can show is refused as undecodable, and an
-// animation keeps only the frames that fit the same pixel budget.
+// animation keeps only its first frames, as many as fit the same pixel budget and at most
+// MaxPictureFrames.
 std::shared_ptr<GdiplusPicture> GdiplusPicture::decode(PictureBytes bytes) {
   if (bytes.empty() || bytes.size() > 0x7FFFFFFF) return nullptr;
   const std::optional<PictureSize> declared = measurePicture(bytes);
@@ -66,7 +67,8 @@ std::shared_ptr<GdiplusPicture> GdiplusPicture::decode(PictureBytes bytes) {
   }
   const std::uint64_t framePixels = std::uint64_t{decoded->GetWidth()} * decoded->GetHeight();
   if (framePixels > MaxPicturePixels) return nullptr;
-  frames = static_cast<UINT>(std::min<std::uint64_t>(frames, MaxPicturePixels / framePixels));
+  frames = static_cast<UINT>(std::min<std::uint64_t>(
+      {frames, MaxPicturePixels / framePixels, MaxPictureFrames}));
   for (UINT i = 0; i < frames; ++i) {
     if (frames > 1 && decoded->SelectActiveFrame(&dimension, i) != Ok) break;
     auto frame = premultipliedCopy(*decoded);

@@ -13,6 +13,7 @@
 #include "ui/ui_label.h"
 #include "ui/ui_panel.h"
 #include "ui/win32/font_cache.h"
+#include "ui/win32/gdiplus_picture.h"
 
 namespace tavo {
 namespace {
@@ -215,11 +216,12 @@ TEST(HostDrawing, UndecodablePictureDrawsNothing) {
   EXPECT_EQ(pixelAt(host, {120, 120}), 0xFFFFFFFFu);
 }
 
-// A two-frame animated GIF, 1 x 1: red, then blue, 100 ms each.
-std::vector<std::uint8_t> twoFrameGif() {
+// An animated GIF of 1 x 1 frames, 100 ms each: `red` red ones, then `blue` blue ones.
+std::vector<std::uint8_t> animatedGif(int red, int blue) {
   std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,
                                    0xFF, 0, 0, 0, 0, 0xFF};
-  for (std::uint8_t code : {0x44, 0x4C}) {
+  for (int i = 0; i < red + blue; ++i) {
+    const std::uint8_t code = i < red ? 0x44 : 0x4C;  // colour 0 or 1, as LZW codes
     const std::uint8_t frame[] = {0x21, 0xF9, 4, 0, 10, 0, 0, 0,
                                   0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0,
                                   2, 2, code, 1, 0};
@@ -228,6 +230,8 @@ std::vector<std::uint8_t> twoFrameGif() {
   gif.push_back(0x3B);
   return gif;
 }
+
+std::vector<std::uint8_t> twoFrameGif() { return animatedGif(1, 1); }
 
 TEST(HostDrawing, AnimatedPicturePlaysItsFrames) {
   TestWindow window;
@@ -253,6 +257,19 @@ TEST(HostDrawing, AnimatedPicturePlaysItsFrames) {
   image.reset();
   pump(60);
   EXPECT_FALSE(host.animationTimerRunning());
+}
+
+// Each frame of an animation becomes a picture of its own, so frames are bounded by their count
+// as well as by their pixels: of 1,000 red frames and 500 blue ones, the red ones are kept.
+TEST(HostDrawing, AnAnimationKeepsAtMostItsFirstThousandFrames) {
+  ensureToolkit();
+  const auto picture =
+      std::dynamic_pointer_cast<win32::GdiplusPicture>(decodePicture(animatedGif(1000, 500)));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->frameCount(), 1000);
+  Gdiplus::Color colour;
+  ASSERT_EQ(picture->frame(999)->GetPixel(0, 0, &colour), Gdiplus::Ok);
+  EXPECT_EQ(colour.GetValue(), 0xFFFF0000u);
 }
 
 TEST(HostDrawing, FontFamiliesFallBackToTheDefault) {
