@@ -37,7 +37,9 @@ SharedBytes fileWithIndex(IconSearch& search, std::string_view fileField, std::s
         return isIconExtension(fileExtension) ? search.readFileHead(file) : SharedBytes{};
     }
     PeResourceReader& reader = search.reader();
-    int types = search.listTypesOrWholeFile(file);
+    search.listTypesOrWholeFile(file);
+    // The types past the section's end are all named "0": none of them is an icon group.
+    const int types = static_cast<int>(reader.typeNames().size());
     for (int k = 1; k <= types; ++k) {
         if (isIconGroupType(reader, k)) {
             return search.indexedIconGroup(file, k, cleanIndex, Pauses::Yes);

@@ -66,7 +66,9 @@ SharedBytes folderIcon(IconSearch& search, std::string_view path) {
     if (!search.loadHead(location.file)) return {};
     // The same whole-file retry as an association's index: shell32.dll's groups may lie beyond
     // the head.
-    int types = search.listTypesOrWholeFile(location.file);
+    search.listTypesOrWholeFile(location.file);
+    // The types past the section's end are all named "0": none of them is an icon group.
+    const int types = static_cast<int>(search.reader().typeNames().size());
     // A sound file has one icon-group type, whose entries lie in distinct bytes of the section;
     // a file that repeats the type over one huge directory stops once it has listed more
     // entries than its section could hold.

@@ -38,10 +38,15 @@ std::uint16_t iconImageCount(ByteView file) {
 
 std::vector<IconEntry> iconEntries(ByteView file) {
     ByteReader reader(file);
-    std::uint16_t count = iconImageCount(file);
+    const std::uint16_t count = iconImageCount(file);
+    // Entries from the first one that begins at or past the end of the file read as zeros.
+    const std::uint64_t within =
+        file.size() <= kFileHeader ? 0 : (file.size() - kFileHeader + kFileEntry - 1) / kFileEntry;
+    const std::uint16_t made =
+        static_cast<std::uint16_t>(std::min<std::uint64_t>(count, within + 1));
     std::vector<IconEntry> entries;
-    entries.reserve(count);
-    for (std::uint16_t i = 0; i < count; ++i) {
+    entries.reserve(made);
+    for (std::uint16_t i = 0; i < made; ++i) {
         entries.push_back(entryAt(reader, kFileHeader + kFileEntry * i));
     }
     return entries;

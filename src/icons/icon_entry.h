@@ -41,6 +41,10 @@ struct IconSplit {
 // way); directory entries and images beyond the end of the file read as zeros and are cut.
 // Empty for a file shorter than 4 bytes.
 std::uint16_t iconImageCount(ByteView file);
+// The entries of the directory, up to the count. The entries that begin past the end of the file
+// are all alike: zeros, no image, never the choice for any size (none has a depth); only the
+// first of them is made, so a directory that claims 65,535 entries in a few bytes costs what
+// its bytes hold.
 std::vector<IconEntry> iconEntries(ByteView file);
 
 }  // namespace tavo

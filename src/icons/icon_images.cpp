@@ -23,12 +23,16 @@ int firstTypeNamed(const std::vector<std::string>& typeNames, std::string_view n
 IconImages::IconImages(const SectionInfo& info, std::int64_t iconType)
     : sectionSize_(info.section.size()) {
     if (iconType == 0) return;
-    std::uint32_t count = resourceCount(info, iconType);
-    entries_.reserve(count);
-    for (std::uint32_t j = 1; j <= count; ++j) {
+    const std::uint32_t count = resourceCount(info, iconType);
+    const std::uint32_t within = resourcesWithinSection(info, iconType);
+    entries_.reserve(within + 1);
+    for (std::uint32_t j = 1; j <= within; ++j) {
         ResourceName name = resourceName(info, iconType, j);
         if (!name.named) entries_.emplace_back(name.number, resourceData(info, iconType, j));
     }
+    // The entries past the section are all number 0 with the same data; after every entry
+    // within it, the first of them stands for them all.
+    if (count > within) entries_.emplace_back(0, resourceData(info, iconType, within + 1));
     // Stable, so that the first entry of each number comes first among its equals.
     std::stable_sort(entries_.begin(), entries_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

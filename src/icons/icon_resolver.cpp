@@ -56,7 +56,7 @@ SharedBytes IconResolver::searchSteps(IconSearch& search, std::string_view path)
 int IconResolver::splitIcon(const SharedBytes& iconFile) {
     if (iconFile.bytes.size() >= 4 && iconImageCount(iconFile.bytes) == 0) return -1;
     split_ = std::make_shared<const IconSplit>(IconSplit{iconFile, iconEntries(iconFile.bytes)});
-    return static_cast<int>(split_->entries.size());
+    return iconFile.bytes.size() < 4 ? 0 : iconImageCount(iconFile.bytes);
 }
 
 std::string IconResolver::expandEnvironment(std::string_view text) {

@@ -35,7 +35,8 @@ public:
     SharedBytes findIconSource(std::string_view path);
 
     // Fills the entries from the file: 0 (entries emptied) for a file shorter than 4 bytes; -1
-    // (entries unchanged) when its image count is 0; else the count.
+    // (entries unchanged) when its image count is 0; else the count. The entries past the end
+    // of the file are counted, and only the first of them is made (see iconEntries).
     int splitIcon(const SharedBytes& iconFile);
     const std::vector<IconEntry>& entries() const { return split_->entries; }
 

@@ -74,7 +74,9 @@ int IconSearch::listTypesOrWholeFile(std::string_view path) {
 
 SharedBytes IconSearch::firstIconGroup(std::string_view file) {
     std::vector<std::string> names;
-    int count = reader_.listTypes(names);
+    reader_.listTypes(names);
+    // The types past the section's end are all named "0": none of them is an icon group.
+    const int count = static_cast<int>(names.size());
     for (int k = 1; k <= count; ++k) {
         if (isIconGroupType(reader_, k)) return extract(file, 1);
         services_.processMessages();
@@ -88,10 +90,15 @@ SharedBytes IconSearch::indexedIconGroup(std::string_view file, std::int64_t typ
     if (value >= 0) return extract(file, positionOfIndex(value));
     std::string name = replaceText(index, "-", "");
     std::vector<ResourceRecord> records;
-    int count = reader_.listResources(typeIndex, records);
-    for (int l = 1; l <= count; ++l) {
+    const int count = reader_.listResources(typeIndex, records);
+    const int listed = static_cast<int>(records.size());
+    for (int l = 1; l <= listed; ++l) {
         if (records[l - 1].name == name) return extract(file, l);
         if (pauses == Pauses::Yes) services_.processMessages();
+    }
+    // The entries past the section's end, all alike: the first of them answers for them all.
+    if (count > listed && reader_.record(static_cast<int>(typeIndex), listed + 1)->name == name) {
+        return extract(file, listed + 1);
     }
     return {};
 }

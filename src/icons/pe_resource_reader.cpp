@@ -17,6 +17,7 @@ void PeResourceReader::clearImage() { image_ = {}; }
 
 bool PeResourceReader::load(SharedBytes image) {
     typeNames_.clear();
+    typesListed_ = false;
     if (!findSectionName(image.bytes)) {
         image_ = {};
         loaded_ = 0;
@@ -32,10 +33,12 @@ int PeResourceReader::listTypes(std::vector<std::string>& names) {
     section_ = parseSection(image_);
     NameBudget budget(section_.section.size());
     typeNames_.clear();
-    typeNames_.reserve(section_.typeCount);
-    for (std::uint32_t t = 1; t <= section_.typeCount; ++t) {
+    const std::uint32_t within = resourcesWithinSection(section_, 0);
+    typeNames_.reserve(within);
+    for (std::uint32_t t = 1; t <= within; ++t) {
         typeNames_.push_back(budget.typeText(resourceName(section_, t, -1)));
     }
+    typesListed_ = true;
     names = typeNames_;
     return static_cast<int>(section_.typeCount);
 }
@@ -43,7 +46,7 @@ int PeResourceReader::listTypes(std::vector<std::string>& names) {
 int PeResourceReader::listResources(int typeIndex, std::vector<ResourceRecord>& records) {
     if (!loaded_) return static_cast<int>(records.size());
     records = listRecords(section_, typeNames_, typeIndex, Listing::Resources);
-    return static_cast<int>(records.size());
+    return static_cast<int>(resourceCount(section_, typeIndex));
 }
 
 int PeResourceReader::listIconGroups(int typeIndex, std::vector<ResourceRecord>& records) {
@@ -56,7 +59,7 @@ int PeResourceReader::listIconGroups(int typeIndex, std::vector<ResourceRecord>&
         if (typeIndex == 0) return 0;
     }
     records = listRecords(section_, typeNames_, typeIndex, Listing::IconGroups);
-    return static_cast<int>(records.size());
+    return static_cast<int>(resourceCount(section_, typeIndex));
 }
 
 std::string PeResourceReader::stringTableText(ByteView block, int blockNumber) const {
@@ -90,8 +93,17 @@ Bytes PeResourceReader::dataByHandle(std::int64_t handle) const {
 }
 
 std::string PeResourceReader::typeName(int index) const {
-    if (!loaded_ || index < 1 || static_cast<std::size_t>(index) > typeNames_.size()) return {};
+    if (!loaded_ || !typesListed_ || index < 1 ||
+        static_cast<std::uint32_t>(index) > section_.typeCount) {
+        return {};
+    }
+    if (static_cast<std::size_t>(index) > typeNames_.size()) return typeNameOf(ResourceName{});
     return typeNames_[index - 1];
+}
+
+std::optional<ResourceRecord> PeResourceReader::record(int typeIndex, std::int64_t position) const {
+    if (!loaded_ || position < 1 || position > resourceCount(section_, typeIndex)) return std::nullopt;
+    return recordAt(section_, typeNames_, typeIndex, position, Listing::Resources);
 }
 
 }  // namespace tavo

@@ -7,6 +7,7 @@
 // operations. The work is done by the free functions of this folder.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,15 +33,20 @@ public:
     virtual bool load(SharedBytes image);
 
     // -1 when nothing is loaded (names untouched). Otherwise parses the section, fills the type
-    // names in directory order, copies them to names and answers the number of types.
+    // names in directory order, copies them to names and answers the number of types. Names are
+    // made for the types within the section only (resourcesWithinSection): the others, if any,
+    // follow them in the count and are all named "0" (typeName answers so).
     virtual int listTypes(std::vector<std::string>& names);
 
-    // The records of every entry of the type at typeIndex, each converted as its type's name
-    // says. Nothing loaded: records untouched. Answers the number of records.
+    // The records of every entry of the type at typeIndex within the section, each converted as
+    // its type's name says; the entries past its end are counted, not listed (record makes
+    // any of them). Nothing loaded: records untouched, answers their number. Otherwise answers
+    // the number of entries, listed or not.
     virtual int listResources(int typeIndex, std::vector<ResourceRecord>& records);
 
     // The records of every icon group of the type at typeIndex (0: the first type named
-    // "图标组", after a fresh listTypes; none gives 0), each cut into single-image files.
+    // "图标组", after a fresh listTypes; none gives 0), each cut into single-image files; those
+    // past the section's end counted as listResources does.
     virtual int listIconGroups(int typeIndex, std::vector<ResourceRecord>& records);
 
     virtual std::string stringTableText(ByteView block, int blockNumber) const;
@@ -56,6 +62,13 @@ public:
     // The type name at a 1-based position; empty when nothing is loaded or out of range.
     virtual std::string typeName(int index) const;
 
+    // The record listResources gives the entry at a 1-based position of the type at typeIndex,
+    // made alone, whether the entry lies within the section or past it; none past the count.
+    std::optional<ResourceRecord> record(int typeIndex, std::int64_t position) const;
+
+    // The number of types of the last listTypes, with those past the section's end.
+    std::uint32_t typeCount() const { return section_.typeCount; }
+
     ByteView image() const { return image_.bytes; }
     int loaded() const { return loaded_; }
     const std::vector<std::string>& typeNames() const { return typeNames_; }
@@ -67,6 +80,7 @@ private:
     SharedBytes image_;
     int loaded_ = 0;
     std::vector<std::string> typeNames_;
+    bool typesListed_ = false;  // typeNames_ are the last listTypes's, not emptied by a load
     SectionInfo section_;       // of the last listTypes
     Bytes storedIconGroup_;     // iconGroupField's copy
     Bytes storedCursorGroup_;   // cursorGroupField's copy

@@ -1,5 +1,7 @@
 #include "icons/resource_directory.h"
 
+#include <algorithm>
+
 namespace tavo {
 namespace {
 
@@ -82,6 +84,15 @@ ResourceName resourceName(const SectionInfo& info, std::int64_t typeIndex, std::
 
 std::uint32_t resourceCount(const SectionInfo& info, std::int64_t typeIndex) {
     return resourceAt(info, typeIndex, 0, 0).value;
+}
+
+std::uint32_t resourcesWithinSection(const SectionInfo& info, std::int64_t typeIndex) {
+    const std::uint32_t count = resourceCount(info, typeIndex);
+    const std::uint64_t directory =
+        typeIndex == 0 ? 0 : entryAt(ByteReader(info.section), 0, typeIndex).target;
+    const std::uint64_t first = directory + 16, size = info.section.size();
+    if (first >= size) return 0;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(count, (size - first + 7) / 8));
 }
 
 std::int64_t resourceHandle(std::int64_t typeIndex, std::int64_t nameIndex) {

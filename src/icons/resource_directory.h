@@ -36,6 +36,12 @@ ResourceName resourceName(const SectionInfo& info, std::int64_t typeIndex, std::
 // The number of entries of a type (of the root directory for typeIndex 0).
 std::uint32_t resourceCount(const SectionInfo& info, std::int64_t typeIndex);
 
+// How many of those entries, from the first, begin within the section. The ones after them lie
+// wholly past its end and read as zeros, all alike: each is named by the number 0 and leads
+// back to the root directory. A directory may claim 65,535 entries in a few bytes; listings
+// make the entries within and only count the others, so they cost what the bytes hold.
+std::uint32_t resourcesWithinSection(const SectionInfo& info, std::int64_t typeIndex);
+
 // A resource designated by a handle, typeIndex * 10000 + nameIndex: nothing for a handle up to
 // 100; otherwise resourceAt(handle / 10000, the handle's last four decimal digits, language 1),
 // where a count (an index of 0) answers as 4 little-endian bytes.

@@ -96,18 +96,25 @@ bool open(const std::string& path, PeResourceReader& reader) {
 int list(const std::string& path) {
     PeResourceReader reader;
     if (!open(path, reader)) return kFailed;
-    const std::vector<std::string>& types = reader.typeNames();
     std::size_t lines = 0;
-    for (std::size_t t = 1; t <= types.size() && lines < kListedLines; ++t) {
+    for (std::size_t t = 1; t <= reader.typeCount() && lines < kListedLines; ++t) {
         std::vector<ResourceRecord> records;
-        reader.listResources(static_cast<int>(t), records);
-        std::printf("%zu %s (%zu)\n", t, gbToUtf8(types[t - 1]).c_str(), records.size());
+        const auto count =
+            static_cast<std::size_t>(reader.listResources(static_cast<int>(t), records));
+        std::printf("%zu %s (%zu)\n", t, gbToUtf8(reader.typeName(static_cast<int>(t))).c_str(),
+                    count);
         ++lines;
-        for (std::size_t j = 1; j <= records.size() && lines < kListedLines; ++j, ++lines) {
+        // The entries past the section's end share one name.
+        const std::string past =
+            count > records.size()
+                ? reader.record(static_cast<int>(t), static_cast<std::int64_t>(records.size()) + 1)->name
+                : std::string();
+        for (std::size_t j = 1; j <= count && lines < kListedLines; ++j, ++lines) {
             // The size from a view of the data: a copy would cost a whole section a line.
             std::size_t size = resourceData(reader.sectionInfo(), static_cast<std::int64_t>(t),
                                             static_cast<std::int64_t>(j)).size();
-            std::printf("  %zu %s, %zu bytes\n", j, gbToUtf8(records[j - 1].name).c_str(), size);
+            const std::string& name = j <= records.size() ? records[j - 1].name : past;
+            std::printf("  %zu %s, %zu bytes\n", j, gbToUtf8(name).c_str(), size);
         }
     }
     if (lines >= kListedLines) {
@@ -123,15 +130,12 @@ int extract(const std::string& path, const std::string& typeText, const std::str
     if (!t || !j) return usage();
     PeResourceReader reader;
     if (!open(path, reader)) return kFailed;
-    if (static_cast<std::size_t>(*t) > reader.typeNames().size()) {
+    if (static_cast<std::uint32_t>(*t) > reader.typeCount()) {
         return fail("no type " + typeText + " in " + path);
     }
-    std::vector<ResourceRecord> records;
-    reader.listResources(*t, records);
-    if (static_cast<std::size_t>(*j) > records.size()) {
-        return fail("no entry " + entryText + " in type " + typeText + " of " + path);
-    }
-    Bytes bytes = recordBytes(records[*j - 1]);
+    const std::optional<ResourceRecord> record = reader.record(*t, *j);
+    if (!record) return fail("no entry " + entryText + " in type " + typeText + " of " + path);
+    Bytes bytes = recordBytes(*record);
     std::ofstream file(out, std::ios::binary);
     file.write(reinterpret_cast<const char*>(bytes.data()),
                static_cast<std::streamsize>(bytes.size()));

@@ -124,6 +124,27 @@ TEST(IconEntries, EachIsASingleImageIconFileWithTheSourceEntryCopied) {
     EXPECT_EQ(Bytes(bytes.begin(), bytes.end()), expected);
 }
 
+// A directory that claims 65,535 entries in a few bytes: those within the file are made as
+// ever, and of the rest, all zeros and never chosen, only the first.
+TEST(IconEntries, EntriesPastTheEndAreMadeOnce) {
+    Bytes file = iconFile({icon(48, 32), icon(32, 32)});
+    const std::vector<IconEntry> whole = iconEntries(file);
+    test::put16(file, 4, 65535);
+    const std::vector<IconEntry> entries = iconEntries(file);
+    const std::size_t within = (file.size() - 6 + 15) / 16;
+    ASSERT_EQ(entries.size(), within + 1);
+    EXPECT_EQ(entries[0].bytes(), whole[0].bytes());
+    EXPECT_EQ(entries[1].bytes(), whole[1].bytes());
+    EXPECT_EQ(entries.back().bytes(), IconImage("\0\0\1\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\x16\0\0\0", 22));
+    // Every entry past the end made, as the directory claims: the same choice at every size.
+    std::vector<IconEntry> claimed = entries;
+    claimed.resize(65535, entries.back());
+    for (int pixels : {16, 48, 72, 256}) {
+        EXPECT_EQ(chooseIconEntry(entries, pixels, [] {}), chooseIconEntry(claimed, pixels, [] {}))
+            << pixels;
+    }
+}
+
 TEST(IconEntries, ADirectoryPastTheEndGivesZeroFieldsAndCutImages) {
     Bytes file = iconFile({icon(48, 32)});
     test::put16(file, 4, 3);                       // claims three images
@@ -137,8 +158,10 @@ TEST(IconEntries, ADirectoryPastTheEndGivesZeroFieldsAndCutImages) {
     EXPECT_EQ(entries[2].bitCount, 0);
     EXPECT_EQ(entries[2].bytes().size(), 22u + entries[2].image.size());
 
-    Bytes shortFile{0, 0, 1, 0, 2};  // five bytes: the count's high byte is missing
-    EXPECT_EQ(iconEntries(shortFile).size(), 2u);
+    // Five bytes: the count's high byte is missing, so it reads 2; both entries lie past the end,
+    // alike, and the first stands for both.
+    Bytes shortFile{0, 0, 1, 0, 2};
+    EXPECT_EQ(iconEntries(shortFile).size(), 1u);
     for (const IconEntry& entry : iconEntries(shortFile)) {
         EXPECT_EQ(entry.bytes(), IconImage("\0\0\1\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\x16\0\0\0", 22));
     }

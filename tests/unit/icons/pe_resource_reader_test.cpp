@@ -278,6 +278,45 @@ TEST(PeResourceReader, NamesOfOneListingStayWithinTheSection) {
     EXPECT_TRUE(records.back().name.empty());
 }
 
+// Directories that claim 65,535 entries in a few bytes: the counts stay as the directories
+// claim them, the entries within the section are listed as before, and those past its end,
+// all alike (named 0, leading back to the root), are counted and made only when asked for.
+TEST(PeResourceReader, EntriesPastTheSectionAreCountedNotListed) {
+    TestLayout layout;
+    Bytes image = buildImage(sampleTree(), layout);
+    const std::size_t root = layout.rawPointer;
+    const std::uint32_t groups = ByteReader(image).u32(root + 16 + 8 * 3 + 4) & 0x7FFFFFFF;
+    test::put16(image, root + 14, 65535);                 // numbered types
+    test::put16(image, root + groups + 14, 65535);        // numbered groups
+    PeResourceReader reader;
+    ASSERT_TRUE(reader.load(shareBytes(image)));
+    std::vector<std::string> names;
+    ASSERT_EQ(reader.listTypes(names), 1 + 65535);
+    const std::size_t section = reader.sectionInfo().section.size();
+    ASSERT_LT(names.size(), section / 8 + 1);
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 6), kSampleTypeNames);
+    EXPECT_EQ(reader.typeName(65536), "0");
+    EXPECT_EQ(reader.typeName(65537), "");
+
+    std::vector<ResourceRecord> records;
+    ASSERT_EQ(reader.listResources(4, records), 1 + 65535);
+    ASSERT_LT(records.size(), section / 8 + 1);
+    EXPECT_EQ(records[0].name, "MAIN");
+    EXPECT_EQ(records[1].name, "7");
+    const std::optional<ResourceRecord> last = reader.record(4, 65536);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->name, "0");
+    EXPECT_EQ(last->handle, resourceHandle(4, 65536));
+    EXPECT_EQ(reader.record(4, 2)->name, "7");
+    EXPECT_FALSE(reader.record(4, 65537));
+    EXPECT_FALSE(reader.record(4, 0));
+
+    // The icon groups of such a file are still found and cut as before.
+    std::vector<ResourceRecord> singles;
+    EXPECT_EQ(reader.listIconGroups(0, singles), 1 + 65535);
+    EXPECT_EQ(singles.size(), records.size());
+}
+
 // Cutting an image anywhere never reads outside it; once every directory is whole, each
 // resource's data are the start of its full data.
 TEST(PeResourceReader, CutImagesGiveCutData) {
