@@ -6,12 +6,15 @@
 //   tavo-e2e-helper shortcut LNK TARGET    writes a shell link to TARGET
 //   tavo-e2e-helper target LNK             prints the shell link's target
 //   tavo-e2e-helper dpi                    prints the screen's dots per inch
+//   tavo-e2e-helper clipboard TEXT N ...   puts each TEXT repeated N times, one after another,
+//                                          on the clipboard (longer than a command line may be)
 // Exit code 0 on success, 2 when there is no such window or file, 1 on a usage error.
 #include <windows.h>
 #include <shlobj.h>
 #include <shobjidl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -95,6 +98,23 @@ int printTarget(const wchar_t* path) {
   return result;
 }
 
+int setClipboard(int parts, wchar_t** texts) {
+  std::wstring text;
+  for (int i = 0; i + 1 < parts; i += 2) {
+    for (long n = std::wcstol(texts[i + 1], nullptr, 10); n > 0; --n) text += texts[i];
+  }
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  if (memory == nullptr) return 2;
+  std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  if (!OpenClipboard(nullptr)) return GlobalFree(memory), 2;
+  EmptyClipboard();
+  const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  if (!set) GlobalFree(memory);
+  return set ? 0 : 2;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -107,6 +127,8 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 4 && command == L"shortcut") return writeShortcut(argv[2], argv[3]);
   if (argc == 3 && command == L"target") return printTarget(argv[2]);
   if (argc == 2 && command == L"dpi") return printScreenDpi();
-  std::fputs("usage: tavo-e2e-helper close|rect|state|message|shortcut|target|dpi ...\n", stderr);
+  if (argc >= 4 && argc % 2 == 0 && command == L"clipboard") return setClipboard(argc - 2, argv + 2);
+  std::fputs("usage: tavo-e2e-helper close|rect|state|message|shortcut|target|dpi|clipboard ...\n",
+             stderr);
   return 1;
 }

@@ -105,6 +105,25 @@ class KeysTest(e2e.LauncherTestCase):
 
         self.assertEqual(app.close(), 0)
 
+    def test_a_long_paste_keeps_the_first_1024_characters_and_the_window_answers(self):
+        app = self.launcher("keys-long-paste")
+        self.entries(app)
+        app.start()
+        # "w" typed, then "x" and 1,022 apostrophes (syllable marks, which matching passes over)
+        # pasted fill the box; the 98,977 letters after them are refused, so 微信 still matches
+        # its initials. Kept, they would match nothing, and over a big category each keystroke
+        # took seconds.
+        self.assertEqual(
+            app.helper_run("clipboard", "x", "1", "'", "1022", "z", "98977").returncode, 0)
+        self.focus(app)
+        app.type_text("w")
+        started = time.monotonic()
+        app.key("ctrl+v")
+        app.screenshot("pasted")
+        self.assert_opened(self.run_with_enter(app, "ran-pasted"), REGEDIT, [NOTEPAD])
+        self.assertLess(time.monotonic() - started, 60)
+        self.assertEqual(app.close(), 0)
+
     def test_f2_renames_and_delete_removes_the_chosen_entry_after_asking(self):
         app = self.launcher("keys-edit")
         self.entries(app)
