@@ -28,6 +28,10 @@ void RunHistory::removed(std::string_view shortcutPath) {
 }
 
 void RunHistory::listed(std::string_view folder, const std::vector<std::string>& names) {
+  // An empty listing cannot tell an emptied folder from one that could not be read (a drive
+  // not there now, a share offline), so it drops nothing: stale counts cost a line each and
+  // are bounded, lost ones are gone for good.
+  if (names.empty()) return;
   if (folder.ends_with('\\')) folder.remove_suffix(1);
   const std::size_t slash = findLastText(folder, "\\");
   const std::string_view name = slash == npos ? folder : folder.substr(slash + 1);

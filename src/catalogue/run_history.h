@@ -2,8 +2,8 @@
 // The run counts of the launcher's entries as the program keeps them (see run_counts.h and
 // run_counts_file.h): read once at start, told of every run, and written whole after every
 // change. A count follows its entry when the launcher renames it, and goes when the entry
-// does: when the launcher deletes it, or when a listing of its category's folder no longer
-// holds it. A count file that cannot be written is told once; the launcher goes on counting
+// does: when the launcher deletes it, or when a listing of its category's folder holds others
+// but not it. A count file that cannot be written is told once; the launcher goes on counting
 // in memory and tries again at the next change.
 #include <cstdint>
 #include <functional>
@@ -29,7 +29,8 @@ class RunHistory {
   void ran(std::string_view shortcutPath);
   void renamed(std::string_view fromPath, std::string_view toPath);
   void removed(std::string_view shortcutPath);
-  // folder (a category folder, ending in a backslash) holds exactly these shortcut files now.
+  // folder (a category folder, ending in a backslash) holds exactly these shortcut files now;
+  // an empty listing drops nothing (it may be a folder that could not be read).
   void listed(std::string_view folder, const std::vector<std::string>& names);
 
   std::int64_t now() const { return clock_ ? clock_() : 0; }

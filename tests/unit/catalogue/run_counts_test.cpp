@@ -253,6 +253,15 @@ TEST_F(RunHistoryTest, CountsFollowRenamesAndGoWithTheirEntries) {
   EXPECT_EQ(told, 0);
 }
 
+// A folder that lists nothing may be one that could not be read (a drive not there now, a
+// share offline): its counts stay until a listing shows which of its entries are gone.
+TEST_F(RunHistoryTest, AnEmptyListingDropsNothing) {
+  open(file("3\t1800000000\t常用\\a.lnk\n"));
+  store.loadCategory(1);
+  EXPECT_EQ(count(common + "a.lnk"), 3);
+  EXPECT_TRUE(saves.empty());
+}
+
 TEST_F(RunHistoryTest, ACountFileThatCannotBeWrittenIsToldOnce) {
   open("");
   writable = false;
