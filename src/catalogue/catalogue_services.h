@@ -2,7 +2,9 @@
 // What the category store needs from outside: the shortcut files on disk, the icon grid on
 // screen and the icon of a target. The launcher gives it the real ones; tests give it
 // in-memory ones.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,34 @@ namespace tavo {
 // Bytes of a single-image icon file, as the icon resolver makes them.
 using IconImage = std::string;
 
+// Icon bytes that several holders share without copying: a view into bytes that owner keeps
+// alive (a whole cache file read at start-up, or one looked-up icon).
+struct SharedIcon {
+  std::shared_ptr<const void> owner;
+  std::string_view bytes;
+};
+
+// Takes the icon over: the view looks at the moved bytes.
+inline SharedIcon shareIcon(IconImage icon) {
+  auto held = std::make_shared<const IconImage>(std::move(icon));
+  return {held, *held};
+}
+
+// What a directory listing tells of a file: its size and last-write time (the Windows file
+// time, 100-ns steps since 1601). A write time of 0 stands for "not known" and matches nothing:
+// no file on a Windows volume was last written in 1601.
+struct FileStamp {
+  std::uint64_t size = 0;
+  std::uint64_t writeTime = 0;
+  bool known() const { return writeTime != 0; }
+  bool operator==(const FileStamp&) const = default;
+};
+
+struct ListedShortcut {
+  std::string name;
+  FileStamp stamp;
+};
+
 class ShortcutFiles {
  public:
   virtual ~ShortcutFiles() = default;
@@ -20,6 +50,13 @@ class ShortcutFiles {
   // Names (without folder) of the files, hidden and system ones included, matching
   // folder + "*.lnk", in the order the file system reports them.
   virtual std::vector<std::string> listShortcuts(std::string_view folder) = 0;
+  // The same listing with each file's stamp, as the one directory listing reports it; stamps
+  // are unknown where the files cannot tell them.
+  virtual std::vector<ListedShortcut> listShortcutFiles(std::string_view folder) {
+    std::vector<ListedShortcut> files;
+    for (std::string& name : listShortcuts(folder)) files.push_back({std::move(name), {}});
+    return files;
+  }
   // The shortcut's target path; empty when the file is not a shortcut or cannot be read.
   virtual std::string readTarget(std::string_view shortcutPath) = 0;
   // Writes (or replaces) a shortcut to target with the show command 5. False when it failed.
@@ -38,6 +75,10 @@ class EntryGrid {
   virtual ~EntryGrid() = default;
   virtual void removeAll() = 0;
   virtual void append(std::string_view caption, const IconImage& icon) = 0;
+  // The same with bytes the grid may keep as they are instead of copying them.
+  virtual void appendShared(std::string_view caption, const SharedIcon& icon) {
+    append(caption, IconImage(icon.bytes));
+  }
   virtual void change(int index, std::string_view caption, const IconImage& icon) = 0;
   // A new caption; the item keeps its icon.
   virtual void rename(int index, std::string_view caption) = 0;
@@ -47,8 +88,11 @@ class EntryGrid {
 // The icon of a target path; it may let the user-interface thread handle pending messages.
 using IconLookup = std::function<IconImage(std::string_view target)>;
 
+// The icon lookup of a category load, whose bytes may be shared with whoever else holds them.
+using SharedIconLookup = std::function<SharedIcon(std::string_view target)>;
+
 // The icon lookup of one category load: made when the load starts and dropped when it ends, so
 // whatever it remembers between the load's entries lives for that load only.
-using IconLoads = std::function<IconLookup()>;
+using IconLoads = std::function<SharedIconLookup()>;
 
 }  // namespace tavo

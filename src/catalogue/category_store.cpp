@@ -28,6 +28,10 @@ std::string targetOrNone(ShortcutFiles& files, const std::string& shortcut) noex
   }
 }
 
+SharedIconLookup sharing(const IconLookup& lookup) {
+  return [lookup](std::string_view target) { return shareIcon(lookup(target)); };
+}
+
 }  // namespace
 
 CategoryStore::CategoryStore(std::string_view runDirectory, const std::int32_t& currentCategory,
@@ -83,14 +87,14 @@ void CategoryStore::load(int category, const std::string* query) {
   grid_.removeAll();
   list.clear();
   files_.createFolder(folder);
-  const IconLookup iconOf = newIconLoad_ ? newIconLoad_() : iconOf_;
-  for (const std::string& name : files_.listShortcuts(folder)) {
-    const std::string shortcut = folder + name;
+  const SharedIconLookup iconOf = newIconLoad_ ? newIconLoad_() : sharing(iconOf_);
+  for (const ListedShortcut& file : files_.listShortcutFiles(folder)) {
+    const std::string shortcut = folder + file.name;
     const std::string target = targetOrNone(files_, shortcut);
     if (query != nullptr && !targetMatches(target, *query)) continue;
-    const IconImage icon = iconOf(target);
+    const SharedIcon icon = iconOf(target);
     if (thisLoad != loadsStarted_ || !isCurrentFolder(folder)) return;
-    grid_.append(entryName(shortcut), icon);
+    grid_.appendShared(entryName(shortcut), icon);
     list.push_back(shortcut);
   }
 }

@@ -19,6 +19,9 @@ class RememberedTargets : public ShortcutFiles {
   std::vector<std::string> listShortcuts(std::string_view folder) override {
     return files_.listShortcuts(folder);
   }
+  std::vector<ListedShortcut> listShortcutFiles(std::string_view folder) override {
+    return files_.listShortcutFiles(folder);
+  }
   std::string readTarget(std::string_view shortcutPath) override;
   bool writeShortcut(std::string_view shortcutPath, std::string_view target) override;
   bool deleteFile(std::string_view path) override;

@@ -8,6 +8,15 @@ std::vector<std::string> RunFollowingFiles::listShortcuts(std::string_view folde
   return names;
 }
 
+// The same listing with the files' stamps, for a load.
+std::vector<ListedShortcut> RunFollowingFiles::listShortcutFiles(std::string_view folder) {
+  std::vector<ListedShortcut> files = files_.listShortcutFiles(folder);
+  std::vector<std::string> names;
+  for (const ListedShortcut& file : files) names.push_back(file.name);
+  history_.listed(folder, names);
+  return files;
+}
+
 bool RunFollowingFiles::deleteFile(std::string_view path) {
   if (!files_.deleteFile(path)) return false;
   history_.removed(path);

@@ -14,6 +14,7 @@ class RunFollowingFiles : public ShortcutFiles {
 
   void createFolder(std::string_view folder) override { files_.createFolder(folder); }
   std::vector<std::string> listShortcuts(std::string_view folder) override;
+  std::vector<ListedShortcut> listShortcutFiles(std::string_view folder) override;
   std::string readTarget(std::string_view shortcutPath) override {
     return files_.readTarget(shortcutPath);
   }

@@ -20,6 +20,12 @@ class UiMenu;
 
 using PictureBytes = std::span<const std::uint8_t>;
 
+// Picture bytes an element may keep without copying them: owner keeps them alive.
+struct SharedPictureBytes {
+  std::shared_ptr<const void> owner;
+  PictureBytes bytes;
+};
+
 // The toolkit's own pictures, each a strip of equal cells.
 enum class ToolkitPicture { DeleteMark, MessageIcons, CaptionButtons, Count };
 

@@ -9,6 +9,11 @@ namespace tavo {
 
 namespace {
 
+SharedPictureBytes copied(PictureBytes bytes) {
+  auto held = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+  return {held, *held};
+}
+
 std::uint32_t withAlpha(std::uint32_t argb, int alpha) {
   return (argb & 0x00FFFFFF) | (static_cast<std::uint32_t>(alpha) << 24);
 }
@@ -47,11 +52,15 @@ void UiIconList::setHighlightColour(std::uint32_t bgr) {
 // the item changes what it shows (it appears, or its thumb shrinks by a pixel), which in a long
 // list is far rarer than a new row.
 int UiIconList::appendItem(std::string_view caption, PictureBytes picture, int data) {
+  return appendItem(caption, copied(picture), data);
+}
+
+int UiIconList::appendItem(std::string_view caption, SharedPictureBytes picture, int data) {
   const std::optional<Rect> thumbBefore = scrollThumb();
   const bool hintWasShown = emptyHintShown();
   Item item;
   item.caption.assign(caption);
-  item.pictureBytes.assign(picture.begin(), picture.end());
+  item.pictureBytes = std::move(picture);
   item.data = data;
   items_.push_back(std::move(item));
   shown_.appended(count());
@@ -63,9 +72,9 @@ int UiIconList::appendItem(std::string_view caption, PictureBytes picture, int d
 
 const Picture* UiIconList::pictureOf(Item& item) {
   if (!item.decoded) {
-    item.picture = decodePicture(item.pictureBytes);
+    item.picture = decodePicture(item.pictureBytes.bytes);
     item.decoded = true;
-    std::vector<std::uint8_t>().swap(item.pictureBytes);
+    item.pictureBytes = {};
   }
   return item.picture.get();
 }
@@ -148,7 +157,7 @@ void UiIconList::changeItem(int index, std::optional<std::string_view> caption,
   Item& item = items_[index - 1];
   if (caption) item.caption.assign(*caption);
   if (picture) {
-    item.pictureBytes.assign(picture->begin(), picture->end());
+    item.pictureBytes = copied(*picture);
     item.picture.reset();
     item.decoded = false;
   }

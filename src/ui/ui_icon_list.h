@@ -74,6 +74,8 @@ class UiIconList : public Element {
   std::uint32_t highlightArgb() const { return highlight_; }
 
   int appendItem(std::string_view caption, PictureBytes picture, int data = 0);
+  // The same, keeping the bytes as they are (and their owner) until the picture is decoded.
+  int appendItem(std::string_view caption, SharedPictureBytes picture, int data = 0);
   bool deleteItem(int index);
   void removeAllItems();
   void changeItem(int index, std::optional<std::string_view> caption,
@@ -132,7 +134,7 @@ class UiIconList : public Element {
   // decodes only those that come into view.
   struct Item {
     GbkText caption;
-    std::vector<std::uint8_t> pictureBytes;  // until decoded
+    SharedPictureBytes pictureBytes;  // until decoded
     std::shared_ptr<Picture> picture;
     bool decoded = false;
     int data = 0;

@@ -1,11 +1,14 @@
 #include "app/win32/icon_grid_entries.h"
 
+#include <utility>
+
+#include "ui/icon_grid_geometry.h"
 #include "ui/ui_icon_list.h"
 
 namespace tavo {
 namespace {
 
-PictureBytes bytesOf(const IconImage& icon) {
+PictureBytes bytesOf(std::string_view icon) {
   return {reinterpret_cast<const std::uint8_t*>(icon.data()), icon.size()};
 }
 
@@ -13,10 +16,23 @@ PictureBytes bytesOf(const IconImage& icon) {
 
 void IconGridEntries::removeAll() { grid_.removeAllItems(); }
 
-// The first entry shown ends a first start's hint for good, whichever category it is in.
 void IconGridEntries::append(std::string_view caption, const IconImage& icon) {
   grid_.appendItem(caption, bytesOf(icon));
+  appended();
+}
+
+void IconGridEntries::appendShared(std::string_view caption, const SharedIcon& icon) {
+  grid_.appendItem(caption, SharedPictureBytes{icon.owner, bytesOf(icon.bytes)});
+  appended();
+}
+
+// The first entry shown ends a first start's hint for good, whichever category it is in.
+void IconGridEntries::appended() {
   if (grid_.hasEmptyHint()) grid_.setEmptyHint({});
+  if (!pageFilled_) return;
+  const IconGridMetrics metrics = grid_.metrics();
+  if (gridCell(metrics, grid_.count() + 1, 0).y < metrics.height) return;
+  std::exchange(pageFilled_, nullptr)();
 }
 
 void IconGridEntries::change(int index, std::string_view caption, const IconImage& icon) {

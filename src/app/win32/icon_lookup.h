@@ -5,6 +5,8 @@
 
 namespace tavo {
 
+class EntryCache;
+
 // The side, in device pixels, of the icon pictures the grid is to get: the side it draws them at
 // on the screen. Asked at every lookup, so a lookup made once follows the screen; empty stands
 // for 48.
@@ -16,7 +18,11 @@ using IconPictureSize = std::function<int()>;
 IconLookup makeIconLookup(IconPictureSize size = {});
 
 // The lookups of category loads, over the same services: each remembers the registry's
-// association answers for its own load only.
-IconLoads makeIconLoads(IconPictureSize size = {});
+// association answers for its own load only. With a cache, a picture kept from an earlier
+// start whose source files are unchanged is given without reading them, a picture made is
+// kept, and the cache is written when the load ends.
+// beforeLookingUp is called before each icon that is looked up afresh.
+IconLoads makeIconLoads(IconPictureSize size = {}, EntryCache* cache = nullptr,
+                        std::function<void()> beforeLookingUp = {});
 
 }  // namespace tavo

@@ -14,10 +14,12 @@
 #include "catalogue/catalogue_commands.h"
 #include "catalogue/category_store.h"
 #include "catalogue/entry_intake.h"
+#include "catalogue/known_shortcuts.h"
 #include "catalogue/program_dialog_model.h"
 #include "catalogue/remembered_targets.h"
 #include "catalogue/run_following_files.h"
 #include "catalogue/run_history.h"
+#include "catalogue/win32/entry_cache.h"
 #include "catalogue/win32/file_drop_target.h"
 #include "platform/win32/shell_actions.h"
 #include "platform/win32/shortcut_files.h"
@@ -65,13 +67,16 @@ struct Launcher {
 
   HWND window = nullptr;
   bool laidOut = false;  // the layout has built every element
+  bool shown = false;    // the window has been shown
   bool closing = false;
   std::unique_ptr<WeatherFetch> weather;
   std::optional<WeatherPicture> weatherWaiting;  // arrived before the layout was done
   std::unique_ptr<StatusTicker> ticker;
+  EntryCache entryCache;  // opened at set-up, where the run directory is known
   Win32ShortcutFiles diskFiles;
   RunHistory runs;  // opened by the set-up
-  RunFollowingFiles runFollowingFiles{diskFiles, runs};  // counts follow renames and deletions
+  KnownShortcuts knownFiles{diskFiles, entryCache.known()};  // targets of earlier starts
+  RunFollowingFiles runFollowingFiles{knownFiles, runs};  // counts follow renames and deletions
   RememberedTargets files{runFollowingFiles};  // the live search matches the targets loads read
   Win32Shell shell;
   std::unique_ptr<EntryGrid> gridEntries;

@@ -125,6 +125,13 @@ void buildMenus(Launcher& l) {
 
 }  // namespace
 
+void showMainWindow(Launcher& l) {
+  if (l.shown || !l.window) return;
+  l.shown = true;
+  l.mainHost.show(OpeningEffectGrow);
+  l.mainHost.setClosingEffect(ClosingEffectZoomFade);
+}
+
 void buildMainWindow(Launcher& l) {
   l.dialogModel = std::make_unique<ProgramDialogModel>(l.state.launcher, *l.store, l.files);
   l.intake = std::make_unique<EntryIntake>(l.state.launcher, *l.store, l.files);
@@ -139,14 +146,15 @@ void buildMainWindow(Launcher& l) {
 
   void* w = l.window;
   buildTopRow(l, w);
-  l.mainHost.show(OpeningEffectGrow);
-  l.mainHost.setClosingEffect(ClosingEffectZoomFade);
   buildCategoryButtons(l, w);
   buildStatusLabels(l, w);
   buildIconGrid(l, w);
   l.state.launcher.currentCategory = 1;
   if (noEntryInAnyCategory(*l.store, l.files)) l.iconGrid.setEmptyHint(FirstStartHint);
+  // The window is shown during the load once the grid's first page is whole, or before the
+  // first icon the cache does not hold is looked up; at the latest when the load ends.
   l.store->loadCategory(1);
+  showMainWindow(l);
   buildMenus(l);
   registerFileDrop(l);
   attachKeyboard(l);

@@ -8,8 +8,12 @@ struct Launcher;
 inline constexpr int GridIconSize = 40;
 
 // Lays out the main window on launcher.window: binds the host with the chosen background,
-// builds every element in order, shows the window with its opening effect part-way through,
-// loads category 1 and builds the two popup menus.
+// builds every element, loads category 1 (showing the window during the load, see
+// showMainWindow) and builds the two popup menus.
 void buildMainWindow(Launcher& launcher);
+
+// Shows the main window with its opening effect, the first time only. Its first frame draws
+// every element whole, the grid's visible cells with their pictures and captions.
+void showMainWindow(Launcher& launcher);
 
 }  // namespace tavo

@@ -81,15 +81,19 @@ void setUp(Launcher& l) {
   SetTimer(l.window, StatusTimer, StatusTimerPeriodMs, nullptr);
   startWeather(l);
   l.tray = std::make_unique<TrayIcon>(l.window);
-  l.gridEntries = std::make_unique<IconGridEntries>(l.iconGrid);
+  auto grid = std::make_unique<IconGridEntries>(l.iconGrid);
+  grid->whenPageFilled([&l] { showMainWindow(l); });
+  l.gridEntries = std::move(grid);
   l.view = std::make_unique<MainCatalogueView>(l);
+  l.entryCache.open(entryCachePath(s.runDirectory));
   // The grid's icon pictures are made as large as the grid draws them on the screen, so that
   // they are copied there unresampled: 60 pixels at 150%. At 96 dpi that is below 48, which
-  // gives the 48-pixel choice, scaled to 40 as the grid draws it.
+  // gives the 48-pixel choice, scaled to 40 as the grid draws it. An icon that is not in the
+  // cache shows the window first, so the window never waits for one.
   const IconPictureSize iconSide = [&l] { return l.mainHost.scale().toDevice(GridIconSize); };
-  l.store = std::make_unique<CategoryStore>(s.runDirectory, s.launcher.currentCategory, l.files,
-                                            *l.gridEntries, makeIconLookup(iconSide),
-                                            makeIconLoads(iconSide));
+  l.store = std::make_unique<CategoryStore>(
+      s.runDirectory, s.launcher.currentCategory, l.files, *l.gridEntries,
+      makeIconLookup(iconSide), makeIconLoads(iconSide, &l.entryCache, [&l] { showMainWindow(l); }));
   openRunHistory(l);
   l.commands = std::make_unique<CatalogueCommands>(s.launcher, *l.store, l.files, *l.view, l.shell,
                                                    l.runs);

@@ -124,7 +124,7 @@ void ScanWindow::showList() {
     return;
   }
   status_.setVisible(false);
-  for (const Offer& offer : offers_) list_.appendItem(offer.program.name, {});
+  for (const Offer& offer : offers_) list_.appendItem(offer.program.name, PictureBytes{});
   list_.setVisible(true);
   SetTimer(window_, IconTimer, IconTimerMs, nullptr);
 }

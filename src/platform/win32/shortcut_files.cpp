@@ -6,6 +6,7 @@
 
 #include "formats/shell_link_check.h"
 #include "platform/win32/com_ptr.h"
+#include "platform/win32/file_stamps.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/whole_file.h"
 #include "platform/win32/wide_text.h"
@@ -64,17 +65,24 @@ void Win32ShortcutFiles::createFolder(std::string_view folder) {
 
 std::vector<std::string> Win32ShortcutFiles::listShortcuts(std::string_view folder) {
   std::vector<std::string> names;
+  for (ListedShortcut& file : listShortcutFiles(folder)) names.push_back(std::move(file.name));
+  return names;
+}
+
+std::vector<ListedShortcut> Win32ShortcutFiles::listShortcutFiles(std::string_view folder) {
+  std::vector<ListedShortcut> files;
   WIN32_FIND_DATAW found;
   const std::wstring pattern = toWide(std::string(folder) + "*.lnk");
   FindHandle search(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
                                      FindExSearchNameMatch, nullptr, 0));
-  if (search.get() == INVALID_HANDLE_VALUE) return names;
+  if (search.get() == INVALID_HANDLE_VALUE) return files;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-      names.push_back(fromWide(found.cFileName));
+      files.push_back({fromWide(found.cFileName),
+                       fileStamp(found.nFileSizeHigh, found.nFileSizeLow, found.ftLastWriteTime)});
     }
   } while (FindNextFileW(search.get(), &found));
-  return names;
+  return files;
 }
 
 // The service trusts the sizes and offsets in the file (see shell_link_check.h), so the file

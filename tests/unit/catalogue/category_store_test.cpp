@@ -285,8 +285,8 @@ TEST_F(CategoryStoreTest, EachLoadHasAnIconLookupOfItsOwn) {
                         [](std::string_view target) { return "single:" + std::string(target); },
                         [&loadsMade] {
                           const std::string load = "load " + std::to_string(++loadsMade) + ":";
-                          return IconLookup([load](std::string_view target) {
-                            return load + std::string(target);
+                          return SharedIconLookup([load](std::string_view target) {
+                            return shareIcon(load + std::string(target));
                           });
                         }};
   files.add(Common, "a.lnk", "C:\\a.exe");

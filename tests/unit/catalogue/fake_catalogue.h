@@ -24,6 +24,8 @@ class FakeShortcutFiles : public ShortcutFiles {
   std::set<std::string> otherPaths;    // programs and folders that exist besides the shortcuts
   std::set<std::string> failingWrites;  // only writes of these fail
   int writes = 0;                       // shortcuts written, successfully or not
+  std::map<std::string, FileStamp> stamps;  // by path; a file without one lists unstamped
+  int targetReads = 0;
 
   void add(const std::string& folder, const std::string& name, const std::string& target) {
     folders[folder].emplace_back(name, target);
@@ -38,7 +40,16 @@ class FakeShortcutFiles : public ShortcutFiles {
     for (auto& [name, target] : folders[std::string(folder)]) names.push_back(name);
     return names;
   }
+  std::vector<ListedShortcut> listShortcutFiles(std::string_view folder) override {
+    std::vector<ListedShortcut> files;
+    for (std::string& name : listShortcuts(folder)) {
+      const auto stamp = stamps.find(std::string(folder) + name);
+      files.push_back({name, stamp == stamps.end() ? FileStamp{} : stamp->second});
+    }
+    return files;
+  }
   std::string readTarget(std::string_view path) override {
+    ++targetReads;
     auto* file = find(path);
     if (file != nullptr && file->second == "<service fails>") throw std::runtime_error("service");
     return file == nullptr || file->second == "<not a shortcut>" ? "" : file->second;

@@ -191,11 +191,12 @@ TEST_F(IconPictureSize, At48TheLookupGivesTheSameBytesAsBefore) {
     IconImage before = makeIconLookup()(path);
     EXPECT_EQ(lookUp(path, 48), before);
     EXPECT_EQ(lookUp(path, 30), before);  // smaller screens get the 96-dpi picture
-    EXPECT_EQ(makeIconLoads([] { return 48; })()(path), before);
+    EXPECT_EQ(makeIconLoads([] { return 48; })()(path).bytes, before);
   }
   // A category load takes the size as the single lookup does.
   const std::string path = write("five.ico", five);
-  EXPECT_EQ(seen(makeIconLoads([] { return 96; })()(path)), (Seen{96, 96, kMagenta}));
+  EXPECT_EQ(seen(IconImage(makeIconLoads([] { return 96; })()(path).bytes)),
+            (Seen{96, 96, kMagenta}));
 }
 
 TEST(IconPictureScaling, WhatCannotBeDecodedIsLeftAsItIs) {
