@@ -98,9 +98,12 @@ int sizedPixels(const std::string& name) {
 
 Lookup lookupNamed(const std::string& name, const IconResolverServices& services) {
   if (const int pixels = sizedPixels(name)) {
+    // As a load of the launcher: one scaler for the pass, so an image met again (the corpus
+    // holds some programs twice) is decoded once.
     auto load = std::make_shared<IconLoad>(services);
-    return [load, pixels](const std::string& path) {
-      return describeImage(iconPictureForSize(load->resolve(path, pixels), pixels));
+    auto scaler = std::make_shared<IconPictureScaler>();
+    return [load, scaler, pixels](const std::string& path) {
+      return describeImage(scaler->sized(load->resolve(path, pixels), pixels));
     };
   }
   if (name == "ours") {
