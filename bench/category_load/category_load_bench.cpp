@@ -82,8 +82,9 @@ bool runSideProcess(const char* side, const std::string& runDirectory, int categ
   return ok;
 }
 
-// A warm side is a later start: each of its rounds follows a start of its own that loads the
-// same category unmeasured and leaves what it keeps between starts.
+// A warm side is a later start: its first round follows a start of its own that loads the
+// same category unmeasured and leaves what the launcher keeps between starts; every other side
+// is a first start, without it.
 bool isWarm(const std::string& side) { return side.starts_with("warm"); }
 
 bool bestOf(int rounds, const char* side, const std::string& runDirectory, int category,
@@ -91,10 +92,8 @@ bool bestOf(int rounds, const char* side, const std::string& runDirectory, int c
   bool any = false;
   for (int round = 0; round < rounds; ++round) {
     LoadFigures figures;
-    if (isWarm(side) && round == 0) {
-      forgetKeptEntries(runDirectory);
-      runSideProcess(side, runDirectory, category, figures);
-    }
+    if (!isWarm(side) || round == 0) forgetKeptEntries(runDirectory);
+    if (isWarm(side) && round == 0) runSideProcess(side, runDirectory, category, figures);
     if (!runSideProcess(side, runDirectory, category, figures)) continue;
     if (!any || figures.totalMs < best.totalMs) best = figures;
     any = true;

@@ -15,6 +15,8 @@
 #include "app/win32/icon_lookup.h"
 #include "app/win32/icon_grid_entries.h"
 #include "catalogue/category_store.h"
+#include "catalogue/known_shortcuts.h"
+#include "catalogue/win32/entry_cache.h"
 #include "generated/builtin_pictures.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/shortcut_files.h"
@@ -63,7 +65,7 @@ std::size_t readHead(const std::string& path) {
 }
 
 // The decoded pixels an icon file's image makes (4 bytes a pixel).
-double decodedBytes(const IconImage& icon) {
+double decodedBytes(std::string_view icon) {
   if (icon.size() < 22) return 0;
   auto side = [](unsigned char b) { return b == 0 ? 256 : b; };
   return 4.0 * side(icon[6]) * side(icon[7]);
@@ -77,13 +79,19 @@ struct Steps {
 
 class TimedFiles : public ShortcutFiles {
  public:
-  explicit TimedFiles(Steps& steps) : steps_(steps) {}
+  TimedFiles(Steps& steps, ShortcutFiles& real) : steps_(steps), real_(real) {}
   void createFolder(std::string_view folder) override { real_.createFolder(folder); }
   std::vector<std::string> listShortcuts(std::string_view folder) override {
     double start = nowMs();
     auto names = real_.listShortcuts(folder);
     steps_.list += nowMs() - start;
     return names;
+  }
+  std::vector<ListedShortcut> listShortcutFiles(std::string_view folder) override {
+    double start = nowMs();
+    auto files = real_.listShortcutFiles(folder);
+    steps_.list += nowMs() - start;
+    return files;
   }
   std::string readTarget(std::string_view shortcut) override {
     double start = nowMs();
@@ -100,7 +108,7 @@ class TimedFiles : public ShortcutFiles {
 
  private:
   Steps& steps_;
-  Win32ShortcutFiles real_;
+  ShortcutFiles& real_;
 };
 
 class TimedGrid : public EntryGrid {
@@ -112,10 +120,13 @@ class TimedGrid : public EntryGrid {
     appended_ = 0;
   }
   void append(std::string_view caption, const IconImage& icon) override {
+    appendShared(caption, SharedIcon{nullptr, icon});
+  }
+  void appendShared(std::string_view caption, const SharedIcon& icon) override {
     double start = nowMs();
-    real_.append(caption, icon);
+    real_.appendShared(caption, icon);
     steps_.append += nowMs() - start;
-    steps_.iconBytes += decodedBytes(icon);
+    steps_.iconBytes += decodedBytes(icon.bytes);
     ++appended_;
   }
   void change(int i, std::string_view c, const IconImage& icon) override {
@@ -248,7 +259,8 @@ void probeThread(HWND window, const std::atomic<int>& appended, int clickAfter, 
 
 LoadFigures floorLoad(const std::string& runDirectory, int category) {
   Steps steps;
-  TimedFiles files(steps);
+  Win32ShortcutFiles disk;
+  TimedFiles files(steps, disk);
   const std::string folder = categoryFolder(runDirectory, category);
   readHead("C:\\windows\\notepad.exe");  // the buffer is made before the clock starts
   LoadFigures f;
@@ -275,29 +287,53 @@ LoadFigures launcherLoad(LoadSide side, const std::string& runDirectory, int cat
   const bool at144 = side == LoadSide::Ours144 || side == LoadSide::Warm144;
   LoadWindow w(steps, at144 ? 144 : 96);
   std::int32_t current = 0;
-  TimedFiles files(steps);
+  // As the launcher keeps its files: the shortcuts' targets and the pictures of earlier starts
+  // in its cache (a first start's sides remove the file before they run).
+  EntryCache cache;
+  cache.open(entryCachePath(runDirectory));
+  Win32ShortcutFiles disk;
+  KnownShortcuts known(disk, cache.known());
+  TimedFiles files(steps, side == LoadSide::Shell ? static_cast<ShortcutFiles&>(disk) : known);
   TimedGrid entries(w.grid, steps, appended);
   // As the launcher asks: pictures as large as the grid draws its 40-pixel icons.
   const IconPictureSize iconSide = [&w] { return w.host.scale().toDevice(40); };
-  IconLookup resolve =
-      side == LoadSide::Shell ? IconLookup(shellIconOf) : makeIconLookup(iconSide);
-  CategoryStore store(runDirectory, current, files, entries, [&](std::string_view target) {
+  const IconLoads loads = makeIconLoads(iconSide, &cache);
+  const auto timedIcon = [&steps](auto&& lookUp) {
     steps.inIcon = true;
     double start = nowMs();
-    IconImage icon = resolve(target);
+    SharedIcon icon = lookUp();
     steps.icon += nowMs() - start;
     steps.inIcon = false;
     return icon;
-  });
+  };
+  IconLoads timedLoads = [&] {
+    SharedIconLookup lookup = side == LoadSide::Shell
+                                  ? SharedIconLookup([](std::string_view target) {
+                                      return shareIcon(shellIconOf(target));
+                                    })
+                                  : loads();
+    return SharedIconLookup([lookup, timedIcon](std::string_view target) {
+      return timedIcon([&] { return lookup(target); });
+    });
+  };
+  CategoryStore store(runDirectory, current, files, entries, makeIconLookup(iconSide),
+                      timedLoads);
   w.buttons[0].bindClick([&] {
     probing.clickHandled = nowMs();
     current = 1;
     store.loadCategory(1);
   });
-  // Warm: the shell-link service, the resolver's first reads and the grid's first paint.
-  current = 1;
-  store.loadCategory(1);
-  store.loadCategory(1);
+  // Warm: the shell-link service, the resolver's first reads and the grid's first paint, through
+  // a store of their own whose cache is never written, so a first start's side stays one.
+  {
+    EntryCache scratch;  // not opened: kept for the run only
+    KnownShortcuts scratchFiles(disk, scratch.known());
+    CategoryStore warmUp(runDirectory, current, scratchFiles, entries, makeIconLookup(iconSide),
+                         makeIconLoads(iconSide, &scratch));
+    current = 1;
+    warmUp.loadCategory(1);
+    warmUp.loadCategory(1);
+  }
   const int clickAfter =
       side == LoadSide::OursClick
           ? static_cast<int>(files.listShortcuts(categoryFolder(runDirectory, category)).size()) / 2
@@ -337,8 +373,9 @@ LoadFigures launcherLoad(LoadSide side, const std::string& runDirectory, int cat
 
 }  // namespace
 
-// The launcher keeps nothing between starts yet: a later start is a first start again.
-void forgetKeptEntries(const std::string&) {}
+void forgetKeptEntries(const std::string& runDirectory) {
+  DeleteFileW(toWide(entryCachePath(runDirectory)).c_str());
+}
 
 LoadFigures runLoad(LoadSide side, const std::string& runDirectory, int category) {
   if (side == LoadSide::Floor) return floorLoad(runDirectory, category);
