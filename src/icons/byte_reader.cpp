@@ -6,13 +6,23 @@ std::uint8_t ByteReader::u8(std::uint64_t offset) const {
     return offset < bytes_.size() ? bytes_[offset] : 0;
 }
 
+// A field wholly inside the bytes is read with one bounds test; only one that reaches past the
+// end goes byte by byte.
 std::uint16_t ByteReader::u16(std::uint64_t offset) const {
     if (offset >= bytes_.size()) return 0;
-    return static_cast<std::uint16_t>(u8(offset) | u8(offset + 1) << 8);
+    if (bytes_.size() - offset >= 2) {
+        return static_cast<std::uint16_t>(bytes_[offset] | bytes_[offset + 1] << 8);
+    }
+    return bytes_[offset];
 }
 
 std::uint32_t ByteReader::u32(std::uint64_t offset) const {
     if (offset >= bytes_.size()) return 0;
+    if (bytes_.size() - offset >= 4) {
+        const std::uint8_t* at = bytes_.data() + offset;
+        return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
+               static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
+    }
     return static_cast<std::uint32_t>(u16(offset)) |
            static_cast<std::uint32_t>(u16(offset + 2)) << 16;
 }

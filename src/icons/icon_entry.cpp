@@ -27,7 +27,9 @@ IconEntry entryAt(const ByteReader& file, std::uint64_t at) {
 }  // namespace
 
 IconImage IconEntry::bytes() const {
-    IconImage out(header.begin(), header.end());
+    IconImage out;
+    out.reserve(header.size() + image.size());
+    out.append(header.begin(), header.end());
     out.append(image.begin(), image.end());
     return out;
 }

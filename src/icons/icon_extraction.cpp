@@ -94,8 +94,8 @@ IconSourceKind iconSourceKind(std::string_view path) {
 Bytes iconGroupAt(const SharedBytes& image, std::int64_t position) {
     PeResourceReader reader;
     if (!reader.load(image)) return {};
-    std::vector<std::string> names;
-    reader.listTypes(names);
+    reader.listTypes();
+    const std::vector<std::string>& names = reader.typeNames();
     int groupType = firstTypeNamed(names, "图标组");
     if (groupType == 0) return {};
     const SectionInfo& info = reader.sectionInfo();

@@ -65,18 +65,16 @@ bool IconSearch::loadHead(std::string_view path) {
 }
 
 int IconSearch::listTypesOrWholeFile(std::string_view path) {
-    std::vector<std::string> names;
-    int count = reader_.listTypes(names);
+    int count = reader_.listTypes();
     if (count != 0) return count;
     reader_.load(readImage(groupHolder(path)));
-    return reader_.listTypes(names);
+    return reader_.listTypes();
 }
 
 SharedBytes IconSearch::firstIconGroup(std::string_view file) {
-    std::vector<std::string> names;
-    reader_.listTypes(names);
+    reader_.listTypes();
     // The types past the section's end are all named "0": none of them is an icon group.
-    const int count = static_cast<int>(names.size());
+    const int count = static_cast<int>(reader_.typeNames().size());
     for (int k = 1; k <= count; ++k) {
         if (isIconGroupType(reader_, k)) return extract(file, 1);
         services_.processMessages();

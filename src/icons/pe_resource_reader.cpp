@@ -29,7 +29,20 @@ bool PeResourceReader::load(SharedBytes image) {
 }
 
 int PeResourceReader::listTypes(std::vector<std::string>& names) {
+    const int count = listTypes();
+    if (count != -1) names = typeNames_;
+    return count;
+}
+
+bool PeResourceReader::listedLoadedImage() const {
+    // No load since the last listing (a load empties the names), and the image not cleared.
+    return typesListed_ && image_.bytes.data() == section_.image.bytes.data() &&
+           image_.bytes.size() == section_.image.bytes.size();
+}
+
+int PeResourceReader::listTypes() {
     if (!loaded_) return -1;
+    if (listedLoadedImage()) return static_cast<int>(section_.typeCount);
     section_ = parseSection(image_);
     NameBudget budget(section_.section.size());
     typeNames_.clear();
@@ -39,7 +52,6 @@ int PeResourceReader::listTypes(std::vector<std::string>& names) {
         typeNames_.push_back(budget.typeText(resourceName(section_, t, -1)));
     }
     typesListed_ = true;
-    names = typeNames_;
     return static_cast<int>(section_.typeCount);
 }
 
@@ -53,8 +65,7 @@ int PeResourceReader::listIconGroups(int typeIndex, std::vector<ResourceRecord>&
     if (!loaded_) return static_cast<int>(records.size());
     records.clear();
     if (typeIndex == 0) {
-        std::vector<std::string> names;
-        listTypes(names);
+        listTypes();
         typeIndex = firstTypeNamed(typeNames_, "图标组");
         if (typeIndex == 0) return 0;
     }

@@ -62,6 +62,10 @@ public:
     // The type name at a 1-based position; empty when nothing is loaded or out of range.
     virtual std::string typeName(int index) const;
 
+    // listTypes without copying the names (typeNames holds them). The listing of an image
+    // that is still loaded and was listed since its load is kept, not made again.
+    int listTypes();
+
     // The record listResources gives the entry at a 1-based position of the type at typeIndex,
     // made alone, whether the entry lies within the section or past it; none past the count.
     std::optional<ResourceRecord> record(int typeIndex, std::int64_t position) const;
@@ -76,6 +80,7 @@ public:
 
 private:
     IconImages iconImages() const;
+    bool listedLoadedImage() const;
 
     SharedBytes image_;
     int loaded_ = 0;

@@ -1,7 +1,5 @@
 #include "icons/system_resources.h"
 
-#include <vector>
-
 #include "icons/icon_images.h"
 #include "icons/pe_resource_reader.h"
 #include "text/gbk_scan.h"
@@ -20,10 +18,9 @@ std::string munPath(std::string_view systemRoot, std::string_view file) {
 
 bool carriesIconGroup(const SharedBytes& head, const std::function<SharedBytes()>& wholeFile) {
     PeResourceReader reader;
-    std::vector<std::string> names;
     if (!reader.load(head)) return false;
-    if (reader.listTypes(names) == 0 && reader.load(wholeFile())) reader.listTypes(names);
-    return firstTypeNamed(names, "图标组") != 0;
+    if (reader.listTypes() == 0 && reader.load(wholeFile())) reader.listTypes();
+    return firstTypeNamed(reader.typeNames(), "图标组") != 0;
 }
 
 }  // namespace tavo

@@ -87,6 +87,10 @@ TEST(PeResourceReader, ListsTypesInDirectoryOrderByTheirOwnNames) {
     EXPECT_EQ(reader.typeName(4), "图标组");
     EXPECT_EQ(reader.typeName(0), "");
     EXPECT_EQ(reader.typeName(7), "");
+    // Listed again without a load: the same answer, copied afresh.
+    std::vector<std::string> again{"left alone?"};
+    EXPECT_EQ(reader.listTypes(again), 6);
+    EXPECT_EQ(again, kSampleTypeNames);
 }
 
 TEST(PeResourceReader, ListTypesWithNothingLoadedLeavesTheListAlone) {
