@@ -87,15 +87,20 @@ std::vector<ListedShortcut> Win32ShortcutFiles::listShortcutFiles(std::string_vi
 
 // The service trusts the sizes and offsets in the file (see shell_link_check.h), so the file
 // is checked first, as the service will read it from its folder, and one that fails reads as
-// having no target. A C++ exception on the way (memory for a path) or a failing call reads
-// the same. An access violation inside the service is not caught: the service may fault with
+// having no target. The file stays open with writes refused until the service has read it, so
+// the bytes it reads are the bytes checked (a file another program has open for writing reads
+// as having no target until the next load). A C++ exception on the way (memory for a path) or
+// a failing call reads the same. An access violation inside the service is not caught: the service may fault with
 // its heap or a loader lock held, and a process that carried on would hang later instead;
 // the check is what keeps such files away, and a test under Wine feeds the service every file
 // of the check's fuzzing corpus and thousands of damaged shortcuts that it lets through.
 std::string Win32ShortcutFiles::readTarget(std::string_view shortcutPath) {
   try {
     const std::wstring shortcut = toWide(shortcutPath);
-    const std::string bytes = readWholeFile(shortcutPath, MaxShortcutFileBytes);
+    const FileHandle held(CreateFileW(shortcut.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!held) return {};
+    const std::string bytes = readOpenFile(held.get(), MaxShortcutFileBytes);
     if (checkShellLink(bytes, fullFolderChars(shortcut)) != ShellLinkFault::None) return {};
     return targetThroughService(shortcut);
   } catch (...) {

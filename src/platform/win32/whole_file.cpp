@@ -11,9 +11,12 @@ std::string readWholeFile(std::string_view path, std::size_t maxBytes) {
   if (path.empty()) return {};
   FileHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return {};
+  return file ? readOpenFile(file.get(), maxBytes) : std::string{};
+}
+
+std::string readOpenFile(HANDLE file, std::size_t maxBytes) {
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0 ||
+  if (!GetFileSizeEx(file, &size) || size.QuadPart < 0 ||
       static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
     return {};
   }
@@ -22,7 +25,7 @@ std::string readWholeFile(std::string_view path, std::size_t maxBytes) {
   while (done < bytes.size()) {
     DWORD got = 0;
     const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-    if (!ReadFile(file.get(), bytes.data() + done, want, &got, nullptr) || got == 0) break;
+    if (!ReadFile(file, bytes.data() + done, want, &got, nullptr) || got == 0) break;
     done += got;
   }
   bytes.resize(done);

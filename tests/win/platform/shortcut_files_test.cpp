@@ -178,6 +178,20 @@ TEST_F(ShortcutFilesTest, AShortcutTheServiceCannotReadSafelyReadsAsNoTarget) {
   EXPECT_EQ(files.readTarget(folder + "good.lnk"), "C:\\g.exe");
 }
 
+// The service reads the file again after the check: the file is held against writes from the
+// check to the service's read, so a shortcut another program is writing reads as no target
+// rather than as bytes nobody checked, and reads again once the writer is done.
+TEST_F(ShortcutFilesTest, AShortcutBeingWrittenReadsAsNoTargetUntilTheWriterIsDone) {
+  ASSERT_TRUE(files.writeShortcut(folder + "busy.lnk", "C:\\b.exe"));
+  HANDLE writer = CreateFileW(toWide(folder + "busy.lnk").c_str(), GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(files.readTarget(folder + "busy.lnk"), "");
+  CloseHandle(writer);
+  EXPECT_EQ(files.readTarget(folder + "busy.lnk"), "C:\\b.exe");
+}
+
 // The service joins a relative path to the shortcut's folder in a buffer of 520 characters:
 // a relative path of 250 characters reads (as itself, no such file being there) in a shallow
 // folder and is refused in a folder nearly 300 characters deep, which Wine allows.
