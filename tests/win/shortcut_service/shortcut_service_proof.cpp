@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "../catalogue/temp_folder.h"
 #include "formats/shell_link_check.h"
 #include "platform/win32/com_ptr.h"
 #include "platform/win32/handles.h"
@@ -164,10 +163,60 @@ std::vector<std::string> filesIn(const std::string& folder) {
   return found;
 }
 
-using test::TempFolder;
+// The proof's own folder under the temporary folder. It has a fixed name and is emptied when a
+// run starts as well as when it ends, so a run that was stopped leaves nothing behind for long
+// (thousands of stale files made Wine's file functions many times slower).
+class WorkFolder {
+ public:
+  WorkFolder() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    path_ = fromWide(temp) + "tavo-shortcut-proof\\";
+    clear();
+    CreateDirectoryW(toWide(path_).c_str(), nullptr);
+  }
+  ~WorkFolder() { clear(); }
+  WorkFolder(const WorkFolder&) = delete;
+  WorkFolder& operator=(const WorkFolder&) = delete;
+
+  // A folder inside, ending in a backslash.
+  std::string folder(const std::string& name) const {
+    CreateDirectoryW(toWide(path_ + name).c_str(), nullptr);
+    return path_ + name + "\\";
+  }
+  static void write(const std::string& path, const std::string& bytes) {
+    FileHandle file(CreateFileW(toWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    if (file) WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  }
+
+ private:
+  // Its files and the files of the folders in it (one level, as the proof makes them).
+  void clear() const { removeTree(path_, 1); }
+  static void removeTree(const std::string& folder, int depth) {
+    WIN32_FIND_DATAW entry;
+    HANDLE search = FindFirstFileW(toWide(folder + "*").c_str(), &entry);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        const std::string name = fromWide(entry.cFileName);
+        if (name == "." || name == "..") continue;
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+          DeleteFileW(toWide(folder + name).c_str());
+        } else if (depth > 0) {
+          removeTree(folder + name + "\\", depth - 1);
+        }
+      } while (FindNextFileW(search, &entry));
+      FindClose(search);
+    }
+    RemoveDirectoryW(toWide(folder).c_str());
+  }
+
+  std::string path_;
+};
 
 // Shortcuts as the service writes them: every field it offers, long and Chinese paths.
-std::vector<std::string> serviceWritten(TempFolder& temp) {
+std::vector<std::string> serviceWritten(const WorkFolder& work) {
   struct Written {
     std::wstring target, arguments, folder;
   };
@@ -189,7 +238,7 @@ std::vector<std::string> serviceWritten(TempFolder& temp) {
     if (!kind.folder.empty()) link->SetWorkingDirectory(kind.folder.c_str());
     link->SetDescription(L"说明");
     link->SetIconLocation(L"%SystemRoot%\\system32\\shell32.dll", 3);
-    const std::string path = temp.path() + "written.lnk";
+    const std::string path = work.folder("written") + "written.lnk";
     if (SUCCEEDED(link.as<IPersistFile>()->Save(toWide(path).c_str(), TRUE))) {
       written.push_back(readWholeFile(path));
     }
@@ -200,21 +249,21 @@ std::vector<std::string> serviceWritten(TempFolder& temp) {
 int parent(const Options& options) {
   const Clock::time_point began = Clock::now();
   ComApartment com;
-  TempFolder temp("tavo-shortcut-proof");
-  const std::string accepted = temp.folder("accepted");
+  const WorkFolder work;
+  const std::string accepted = work.folder("accepted");
   const std::size_t folderChars = toWide(accepted).size();
 
   // The detector first: a file the service is known to crash on, read without the check.
   if (!options.knownCrash.empty()) {
-    const std::string known = temp.folder("known");
-    temp.file("known\\000000.lnk", readWholeFile(options.knownCrash));
+    const std::string known = work.folder("known");
+    WorkFolder::write(numbered(known, 0), readWholeFile(options.knownCrash));
     const ChildRun run = runChild(known, 0, 1, true, Clock::now() + std::chrono::seconds(60));
     std::printf("the unchecked service on %s: %s\n", options.knownCrash.c_str(),
                 run.outcome == Outcome::Crashed ? "crashed, as it should" : "did not crash");
     if (run.outcome != Outcome::Crashed) return 1;
   }
 
-  std::vector<std::string> corpus, originals = serviceWritten(temp);
+  std::vector<std::string> corpus, originals = serviceWritten(work);
   if (originals.empty()) {
     std::printf("the service wrote no shortcut\n");
     return 1;
@@ -228,7 +277,7 @@ int parent(const Options& options) {
   std::size_t count = 0;
   const auto keep = [&](const std::string& bytes) {
     if (checkShellLink(bytes, folderChars) != ShellLinkFault::None) return;
-    temp.file(numbered("accepted\\", count++), bytes);
+    WorkFolder::write(numbered(accepted, count++), bytes);
   };
   for (const std::string& bytes : corpus) keep(bytes);
   const std::size_t fromCorpus = count;
