@@ -4,7 +4,9 @@
 // writes itself, damaged from a fixed start value), keeps those the check accepts, and has child
 // processes read them through the launcher's own shortcut reader, so that a crash ends a child
 // rather than the proof. A child that ends early names the file it was reading; the next child
-// goes on after it. Any crash or hang fails the run.
+// goes on after it. Any crash or hang fails the run. The corpus is read whole; the damaged
+// copies are made and read in batches until --seconds have passed, so a loaded machine reads
+// fewer of them rather than running longer.
 //
 // First it shows that it sees a crash at all: the service reads a file the check refuses (the
 // 124-byte shortcut of far-volume.lnk among the samples) without the check, and must crash.
@@ -16,6 +18,7 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -246,6 +249,36 @@ std::vector<std::string> serviceWritten(const WorkFolder& work) {
   return written;
 }
 
+// The accepted files of a run, written to its folder as they come and read by children.
+struct Reading {
+  std::string folder;
+  std::size_t count = 0;   // files written
+  std::size_t tried = 0;   // files read to their end or to a fault
+  std::size_t faults = 0;
+
+  void keep(const std::string& bytes, std::size_t folderChars) {
+    if (checkShellLink(bytes, folderChars) != ShellLinkFault::None) return;
+    WorkFolder::write(numbered(folder, count++), bytes);
+  }
+  // Reads the files not yet read, a child at a time, until they are done or the deadline.
+  void readAll(Clock::time_point deadline) {
+    while (tried < count) {
+      const ChildRun run = runChild(folder, tried, count, false, deadline);
+      if (run.outcome == Outcome::Done) tried = count;
+      if (run.outcome == Outcome::Done || run.outcome == Outcome::OutOfTime) {
+        tried = std::max(tried, run.reached);
+        return;
+      }
+      ++faults;
+      const std::string kept = numbered("fault-", run.reached);
+      CopyFileW(toWide(numbered(folder, run.reached)).c_str(), toWide(kept).c_str(), FALSE);
+      std::printf("the service %s on a file the check accepts, kept as %s\n",
+                  run.outcome == Outcome::Hung ? "hung" : "crashed", kept.c_str());
+      tried = run.reached + 1;
+    }
+  }
+};
+
 int parent(const Options& options) {
   const Clock::time_point began = Clock::now();
   ComApartment com;
@@ -274,38 +307,28 @@ int parent(const Options& options) {
       corpus.push_back(std::move(bytes));
     }
   }
-  std::size_t count = 0;
-  const auto keep = [&](const std::string& bytes) {
-    if (checkShellLink(bytes, folderChars) != ShellLinkFault::None) return;
-    WorkFolder::write(numbered(accepted, count++), bytes);
-  };
-  for (const std::string& bytes : corpus) keep(bytes);
-  const std::size_t fromCorpus = count;
-  ShortcutMutations mutations(originals, MutationStart);
-  for (std::size_t i = 0; i < options.mutations; ++i) keep(mutations.next());
-  std::printf("%zu corpus files (%zu accepted by the check), %zu damaged copies of %zu shortcuts "
-              "(%zu accepted)\n", corpus.size(), fromCorpus, options.mutations, originals.size(),
-              count - fromCorpus);
-
+  Reading reading{accepted};
+  for (const std::string& bytes : corpus) reading.keep(bytes, folderChars);
+  const std::size_t fromCorpus = reading.count;
+  // The corpus is read whole whatever the time; the damaged copies in batches while it lasts.
+  reading.readAll(Clock::time_point::max());
   const Clock::time_point deadline = began + std::chrono::seconds(options.seconds);
-  std::size_t first = 0, faults = 0;
-  ChildRun run{Outcome::Done, 0};
-  while (first < count) {
-    run = runChild(accepted, first, count, false, deadline);
-    if (run.outcome == Outcome::Done || run.outcome == Outcome::OutOfTime) break;
-    ++faults;
-    const std::string kept = numbered("fault-", run.reached);
-    CopyFileW(toWide(numbered(accepted, run.reached)).c_str(), toWide(kept).c_str(), FALSE);
-    std::printf("the service %s on a file the check accepts, kept as %s\n",
-                run.outcome == Outcome::Hung ? "hung" : "crashed", kept.c_str());
-    first = run.reached + 1;
+  ShortcutMutations mutations(originals, MutationStart);
+  std::size_t made = 0;
+  while (made < options.mutations && Clock::now() < deadline) {
+    for (std::size_t end = std::min(made + 500, options.mutations); made < end; ++made) {
+      reading.keep(mutations.next(), folderChars);
+    }
+    reading.readAll(deadline);
   }
-  const std::size_t tried = run.outcome == Outcome::OutOfTime ? run.reached : count;
   const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-  std::printf("tried %zu of %zu accepted shortcut files in %.1f s%s: %zu crashes or hangs\n",
-              tried, count, seconds,
-              run.outcome == Outcome::OutOfTime ? " (the time ran out)" : "", faults);
-  return faults == 0 ? 0 : 1;
+  std::printf("%zu corpus files (%zu accepted by the check), %zu damaged copies of %zu shortcuts "
+              "(%zu accepted): tried %zu accepted shortcut files in %.1f s%s, %zu crashes or "
+              "hangs\n", corpus.size(), fromCorpus, made, originals.size(),
+              reading.count - fromCorpus, reading.tried, seconds,
+              made < options.mutations || reading.tried < reading.count ? " (the time ran out)" : "",
+              reading.faults);
+  return reading.faults == 0 ? 0 : 1;
 }
 
 Options parse(int argc, wchar_t** argv) {
