@@ -25,6 +25,15 @@ void UiMenu::setItemText(int index, std::string_view text) {
   items_[index - 1].text.assign(text);
 }
 
+void UiMenu::setItemChecked(int index, bool checked) {
+  if (index < 1 || index > count()) return;
+  items_[index - 1].checked = checked;
+}
+
+bool UiMenu::itemChecked(int index) const {
+  return index >= 1 && index <= count() && items_[index - 1].checked;
+}
+
 MenuLayout UiMenu::layout() const {
   std::vector<MenuEntryShape> shapes;
   for (const MenuItem& item : items_) {
@@ -64,7 +73,14 @@ void MenuEntry::paint(Canvas& canvas, Rect) {
     return;
   }
   if (hot_) canvas.fillRoundRect({r.x + 3, r.y, r.width - 6, r.height}, 3, item_.highlight);
-  if (item_.picture) canvas.drawPicture(*item_.picture, {r.x + 8, r.y + (r.height - 16) / 2, 16, 16});
+  const Rect slot{r.x + 8, r.y + (r.height - 16) / 2, 16, 16};
+  if (item_.checked) {
+    // The mark's line is as high as the item: a box shorter than the font's line drops it.
+    canvas.drawText(u"\u221A", {r.x + 4, r.y, 24, r.height}, FontSpec{{}, 14, FontBold},
+                    item_.textColour, {TextAlign::Centre, true, 0, 0});
+  } else if (item_.picture) {
+    canvas.drawPicture(*item_.picture, slot);
+  }
   canvas.drawText(item_.text.wide, {r.x + 30, r.y, r.width - 34, r.height}, FontSpec{},
                   item_.textColour, {TextAlign::Left, true, 0, 0});
   if (item_.kind == MenuItemKind::Submenu) {

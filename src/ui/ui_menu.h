@@ -23,6 +23,7 @@ struct MenuItem {
   std::function<void()> handler;
   std::uint32_t textColour = 0xD2000000;  // black at alpha 210
   std::uint32_t highlight = 0;
+  bool checked = false;  // a check mark stands where the picture would
 };
 
 class UiMenu {
@@ -36,6 +37,9 @@ class UiMenu {
   // 1-based; an index outside the items gives an empty text and sets nothing.
   std::string itemText(int index) const;
   void setItemText(int index, std::string_view text);
+  // Marks an item as on (a check mark before its text) or off; 1-based as above.
+  void setItemChecked(int index, bool checked);
+  bool itemChecked(int index) const;
   int count() const { return static_cast<int>(items_.size()); }
   const std::vector<MenuItem>& items() const { return items_; }
   // 0: as wide as the widest text needs; otherwise this width, at least 50.

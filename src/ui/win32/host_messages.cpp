@@ -26,7 +26,7 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
   HWND window = window_;
   if (message == repaintMessage()) {
     paintPosted_ = false;
-    paintPending();
+    if (IsWindowVisible(window)) paintPending();
     handled = true;
     return 0;
   }
@@ -112,7 +112,7 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
     case WM_TIMER:
       if (wParam == RepaintTimer) {
         stopRepaintTimer();
-        paintPending();
+        if (IsWindowVisible(window)) paintPending();
         handled = true;
       } else if (wParam == AnimationTimer) {
         tree_->tick(static_cast<long long>(GetTickCount64()));
@@ -120,6 +120,22 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
         handled = true;
       }
       return 0;
+    case WM_WINDOWPOSCHANGING: {
+      const auto* place = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if (!(place->flags & SWP_SHOWWINDOW) || IsWindowVisible(window)) return 0;
+      // The window's own procedure first: what it brings up to date for the showing is drawn
+      // in the same frame.
+      const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+      handled = true;
+      if (UiHost::of(window) == this) paintBeforeShowing();
+      return result;
+    }
+    case WM_WINDOWPOSCHANGED: {
+      const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+      if (flags & SWP_HIDEWINDOW) stopRepaintTimer();
+      if (flags & (SWP_HIDEWINDOW | SWP_SHOWWINDOW)) updateTimer();
+      return 0;
+    }
     case WM_NCCALCSIZE:
       // The host draws the whole window: no part of it is left to the system's frame.
       if (wParam) {

@@ -187,8 +187,10 @@ void UiHost::renderBackground() {
 // A load appends items while its icon search handles messages: were each change shown at the
 // next message, every item would cost a layered update of the whole window. Changes are shown
 // at most once a display frame; the user's input is shown at once.
+// A hidden window is not drawn at all: its changes wait in the tree until it is about to be
+// shown again (paintBeforeShowing).
 void UiHost::schedulePaint(RepaintCause cause) {
-  if (!window_ || paintPosted_) return;
+  if (!window_ || paintPosted_ || !IsWindowVisible(window_)) return;
   if (cause == RepaintCause::Other && paintTimerSet_) return;
   const long long delay = pacing_.delayBeforePaint(nowMs(), cause);
   if (delay > 0) {
@@ -216,6 +218,12 @@ bool UiHost::paintPending() {
   stopRepaintTimer();
   paintRects(tree_->takeDirty(), RepaintTimeMs);
   return true;
+}
+
+void UiHost::paintBeforeShowing() {
+  if (!window_ || effectPlaying_ || !tree_->needsPaint()) return;
+  stopRepaintTimer();
+  paintRects(tree_->takeDirty());
 }
 
 void UiHost::paintAll() {
@@ -258,7 +266,8 @@ Rect UiHost::render(const std::vector<Rect>& rects, std::optional<double> timeMs
 
 void UiHost::updateTimer() {
   if (!window_) return;
-  bool animating = tree_->animating();
+  // Nothing moves on a hidden window; it plays on when shown again.
+  bool animating = tree_->animating() && IsWindowVisible(window_);
   if (animating && !timerRunning_) {
     timerRunning_ = SetTimer(window_, AnimationTimer, AnimationIntervalMs, nullptr) != 0;
   } else if (!animating && timerRunning_) {

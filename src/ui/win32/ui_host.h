@@ -83,6 +83,10 @@ class UiHost {
   static constexpr double RepaintTimeMs = 8;
   // Whether a repaint is waiting for its time (a posted request or the frame timer).
   bool paintScheduled() const { return paintPosted_ || paintTimerSet_; }
+  // The window is about to be shown: what changed while it was hidden is drawn at once, with
+  // no time limit, so that its first frame is current. The host does this itself when the
+  // window is shown, after the window's own procedure has seen the showing.
+  void paintBeforeShowing();
   // Repaints the whole client area, all of it at once.
   void paintAll();
   // Draws the parts (96-dpi pixels) into the surface without showing it; gives the bounding

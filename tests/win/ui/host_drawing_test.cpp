@@ -243,8 +243,9 @@ TEST(HostDrawing, AnimatedPicturePlaysItsFrames) {
   std::vector<std::uint8_t> gif = twoFrameGif();
   auto image = std::make_unique<UiImage>();
   image->create(window, {710, 12, 100, 100}, gif);
-  EXPECT_TRUE(host.animationTimerRunning());
+  EXPECT_FALSE(host.animationTimerRunning());  // nothing plays on a hidden window
   host.show();
+  EXPECT_TRUE(host.animationTimerRunning());
   host.paintAll();
   std::uint32_t first = pixelAt(host, {760, 60});
   EXPECT_EQ(first, 0xFFFF0000u);
@@ -254,6 +255,10 @@ TEST(HostDrawing, AnimatedPicturePlaysItsFrames) {
     sawBlue = pixelAt(host, {760, 60}) == 0xFF0000FFu;
   }
   EXPECT_TRUE(sawBlue);
+  ShowWindow(window, SW_HIDE);
+  EXPECT_FALSE(host.animationTimerRunning());
+  ShowWindow(window, SW_SHOWNA);
+  EXPECT_TRUE(host.animationTimerRunning());
   image.reset();
   pump(60);
   EXPECT_FALSE(host.animationTimerRunning());
@@ -270,6 +275,45 @@ TEST(HostDrawing, AnAnimationKeepsAtMostItsFirstThousandFrames) {
   Gdiplus::Color colour;
   ASSERT_EQ(picture->frame(999)->GetPixel(0, 0, &colour), Gdiplus::Ok);
   EXPECT_EQ(colour.GetValue(), 0xFFFF0000u);
+}
+
+// Pixels of a part of the surface that differ between two captures of it.
+std::vector<std::uint32_t> capture(const UiHost& host, Rect r) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = r.y; y < r.bottom(); ++y) {
+    for (int x = r.x; x < r.right(); ++x) pixels.push_back(pixelAt(host, {x, y}));
+  }
+  return pixels;
+}
+
+TEST(HostDrawing, AHiddenWindowIsNotDrawnAndShowsItsChangesInItsFirstFrame) {
+  TestWindow window;
+  UiHost host;
+  host.bind(window, whiteHost());
+  UiLabel clock;
+  const Rect place{730, 608, 160, 20};
+  clock.create(window, place);
+  clock.setText("2026年12月17日9时0分1秒");
+  host.show();
+  pump(50);
+  const std::vector<std::uint32_t> shownBefore = capture(host, place);
+
+  ShowWindow(window, SW_HIDE);
+  const long long presents = host.presents(), rects = host.paintedRects();
+  clock.setText("2026年12月17日9时0分2秒");
+  pump(120);  // a shown window would have been repainted several frames ago
+  EXPECT_EQ(host.presents(), presents);
+  EXPECT_EQ(host.paintedRects(), rects);
+  EXPECT_FALSE(host.paintScheduled());
+  EXPECT_EQ(capture(host, place), shownBefore);
+
+  // By the time the window is visible, the change is drawn and shown, in one repaint of it.
+  ShowWindow(window, SW_SHOWNA);
+  EXPECT_EQ(host.presents(), presents + 1);
+  EXPECT_EQ(host.paintedRects(), rects + 1);
+  EXPECT_NE(capture(host, place), shownBefore);
+  pump(50);
+  EXPECT_EQ(host.presents(), presents + 1);  // and nothing was left for later
 }
 
 TEST(HostDrawing, FontFamiliesFallBackToTheDefault) {

@@ -109,6 +109,36 @@ TEST(Menu, AClickOutsideClosesItWithoutAChoice) {
   EXPECT_EQ(ran, "");
 }
 
+TEST(Menu, ACheckedItemShowsAMarkBeforeItsText) {
+  ensureToolkit();
+  UiMenu menu;
+  for (const char* text : {"显示主窗口", "开机自动启动", "退出"}) menu.addItem(text);
+  menu.setItemChecked(2, true);
+  menu.setItemChecked(9, true);  // no such item: nothing happens
+  EXPECT_TRUE(menu.itemChecked(2));
+  EXPECT_FALSE(menu.itemChecked(1));
+  EXPECT_FALSE(menu.itemChecked(9));
+  const MenuLayout layout = menu.layout();
+  int marked[3] = {};
+  afterDelay(30, [&] {
+    HWND popup = openMenuWindow();
+    ASSERT_NE(popup, nullptr);
+    const UiHost* host = UiHost::of(popup);
+    ASSERT_NE(host, nullptr);
+    for (int i = 0; i < 3; ++i) {
+      const Rect r = layout.items[i];
+      for (int y = r.y + 2; y < r.y + 20; ++y) {
+        for (int x = 6; x < 28; ++x) marked[i] += red(pixelAt(*host, {x, y})) < 128;
+      }
+    }
+    PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 1);
+  });
+  menu.popUp(nullptr, Point{100, 100});
+  EXPECT_EQ(marked[0], 0);
+  EXPECT_GT(marked[1], 6);
+  EXPECT_EQ(marked[2], 0);
+}
+
 TEST(EditMenu, TheSharedMenuCutsCopiesPastesAndSelects) {
   TestWindow window;
   UiHost host;
