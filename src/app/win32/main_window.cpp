@@ -10,7 +10,9 @@
 #include "app/win32/main_catalogue_view.h"
 #include "app/win32/main_layout.h"
 #include "app/win32/run_history_file.h"
+#include "app/win32/single_copy.h"
 #include "app/win32/tray_icon.h"
+#include "app/win32/tray_menu.h"
 #include "catalogue/settings_file.h"
 #include "generated/builtin_pictures.h"
 #include "platform/win32/wide_text.h"
@@ -132,15 +134,44 @@ void stateChanged(Launcher& l) {
   }
 }
 
-// A left click on the tray icon brings the window back, centred on the primary screen.
+// Shows the window in front: from the notification area it comes back centred on the primary
+// screen, a window already shown stays where it is, and an open dialog of it comes first. A
+// request during the set-up only brings it forward: the set-up shows the window itself.
+void bringForward(Launcher& l) {
+  if (l.closing) return;
+  if (l.laidOut && (!IsWindowVisible(l.window) || IsIconic(l.window))) restoreCentred(l.window);
+  SetForegroundWindow(GetLastActivePopup(l.window));
+}
+
+// A left click on the tray icon brings the window back; a right click opens the icon's menu.
 void trayEvent(Launcher& l, int number) {
-  if (number != 1) return;
-  restoreCentred(l.window);
-  SetForegroundWindow(l.window);
+  if (number == 1) bringForward(l);
+  if (number != 3 || l.closing) return;
+  // "退出" closes the window as its close button does.
+  openTrayMenu(l.window, {[&l] { bringForward(l); },
+                          [&l] { PostMessageW(l.window, WM_CLOSE, 0, 0); }});
+}
+
+// Hidden, the status lines are not kept: nothing would show them. Just before the window shows
+// again they are brought up to date, so its first frame is current, and the timer runs again.
+void pauseStatus(Launcher& l) { KillTimer(l.window, StatusTimer); }
+
+void resumeStatus(Launcher& l) {
+  if (l.closing || !l.ticker) return;
+  statusTick(l);
+  SetTimer(l.window, StatusTimer, StatusTimerPeriodMs, nullptr);
 }
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Launcher* l = launcherOf(window);
+  if (l && message == showRequestMessage()) {
+    bringForward(*l);
+    return 0;
+  }
+  if (l && message == taskbarCreatedMessage()) {
+    if (l->tray) l->tray->areaCreated();
+    return 0;
+  }
   switch (message) {
     case WM_NCCREATE: {
       l = static_cast<Launcher*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
@@ -157,8 +188,14 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_MOUSEMOVE:
       l->mainHost.setDraggable(true);
       return 0;
+    case WM_WINDOWPOSCHANGING: {
+      const auto* place = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if (l && (place->flags & SWP_SHOWWINDOW) && !IsWindowVisible(window)) resumeStatus(*l);
+      break;
+    }
     case WM_WINDOWPOSCHANGED:
       stateChanged(*l);
+      if (l && !IsWindowVisible(window)) pauseStatus(*l);
       break;
     case WM_TIMER:
       if (wParam == StatusTimer && l) {

@@ -6,6 +6,7 @@
 #include "app/run_directory.h"
 #include "app/win32/launcher.h"
 #include "app/win32/main_window.h"
+#include "app/win32/single_copy.h"
 #include "app/win32/tray_icon.h"
 #include "platform/win32/whole_file.h"
 #include "ui/win32/toolkit.h"
@@ -54,5 +55,8 @@ int startRoutine(HINSTANCE instance) {
 }  // namespace tavo
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  // Before anything else: a second start hands over to the running copy and ends.
+  const std::optional<tavo::KernelHandle> onlyCopy = tavo::claimTheOnlyCopy();
+  if (!onlyCopy) return 0;
   return tavo::startRoutine(instance);
 }

@@ -57,21 +57,41 @@ void restoreCentred(HWND window) {
 TrayIcon::TrayIcon(HWND owner) : owner_(owner) {}
 
 void TrayIcon::show(HICON icon, std::string_view tooltip) {
+  icon_ = icon;
+  tooltip_ = toWide(tooltip);
+  wanted_ = true;
+  add();
+}
+
+bool TrayIcon::add() {
   NOTIFYICONDATAW data = iconData(owner_);
   data.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE;
   data.uCallbackMessage = TrayMessage;
-  data.hIcon = icon;
-  const std::wstring tip = toWide(tooltip);
-  std::wcsncpy(data.szTip, tip.c_str(), std::size(data.szTip) - 1);
-  if (shown_ && Shell_NotifyIconW(NIM_MODIFY, &data)) return;
+  data.hIcon = icon_;
+  std::wcsncpy(data.szTip, tooltip_.c_str(), std::size(data.szTip) - 1);
+  if (shown_ && Shell_NotifyIconW(NIM_MODIFY, &data)) return true;
   shown_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+  return shown_;
 }
 
 void TrayIcon::remove() {
+  wanted_ = false;
   if (!shown_) return;
   NOTIFYICONDATAW data = iconData(owner_);
   Shell_NotifyIconW(NIM_DELETE, &data);
   shown_ = false;
+}
+
+void TrayIcon::areaCreated() {
+  if (!wanted_) return;
+  // A broadcast that finds the icon still there changes it; one after a restart adds it.
+  shown_ = true;
+  add();
+}
+
+UINT taskbarCreatedMessage() {
+  static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+  return message;
 }
 
 }  // namespace tavo

@@ -8,10 +8,21 @@
 //   tavo-e2e-helper dpi                    prints the screen's dots per inch
 //   tavo-e2e-helper clipboard TEXT N ...   puts each TEXT repeated N times, one after another,
 //                                          on the clipboard (longer than a command line may be)
+//   tavo-e2e-helper count TITLE            prints how many top-level windows have that title
+//   tavo-e2e-helper foreground             prints the title of the foreground window (UTF-8)
+//   tavo-e2e-helper tray TITLE             prints 1 when the window's notification-area icon is
+//                                          there, else 0
+//   tavo-e2e-helper untray TITLE           removes that icon, as a restarting Explorer loses it
+//   tavo-e2e-helper broadcast NAME         posts the registered message NAME to every window
+//   tavo-e2e-helper runkey lock|unlock     denies (or allows again) writing the user's Run key
 // Exit code 0 on success, 2 when there is no such window or file, 1 on a usage error.
 #include <windows.h>
 #include <shlobj.h>
 #include <shobjidl.h>
+#include <sddl.h>
+#include <shellapi.h>
+
+#include <aclapi.h>
 
 #include <cstdio>
 #include <cstring>
@@ -55,6 +66,72 @@ int printScreenDpi() {
   return 0;
 }
 
+void printUtf8(const wchar_t* text) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  std::string utf8(n > 0 ? n - 1 : 0, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), n, nullptr, nullptr);
+  std::printf("%s\n", utf8.c_str());
+}
+
+int countWindows(const wchar_t* title) {
+  int count = 0;
+  HWND window = nullptr;
+  while ((window = FindWindowExW(nullptr, window, nullptr, title)) != nullptr) ++count;
+  std::printf("%d\n", count);
+  return 0;
+}
+
+int printForeground() {
+  wchar_t title[256] = {};
+  GetWindowTextW(GetForegroundWindow(), title, 256);
+  printUtf8(title);
+  return 0;
+}
+
+// The launcher's one notification-area icon has the id 1; a change that asks for nothing
+// succeeds exactly when the icon is there.
+NOTIFYICONDATAW launcherIcon(HWND window) {
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = window;
+  data.uID = 1;
+  return data;
+}
+
+int printTray(HWND window, wchar_t**) {
+  NOTIFYICONDATAW data = launcherIcon(window);
+  std::printf("%d\n", Shell_NotifyIconW(NIM_MODIFY, &data) ? 1 : 0);
+  return 0;
+}
+
+int untray(HWND window, wchar_t**) {
+  NOTIFYICONDATAW data = launcherIcon(window);
+  return Shell_NotifyIconW(NIM_DELETE, &data) ? 0 : 2;
+}
+
+int broadcast(const wchar_t* name) {
+  return PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(name), 0, 0) ? 0 : 2;
+}
+
+// Locked: a DACL that lets everyone read the Run key but nobody set a value in it.
+int runKey(const std::wstring& how) {
+  HKEY key = nullptr;
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", 0,
+                      nullptr, 0, READ_CONTROL | WRITE_DAC, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+    return 2;
+  }
+  const wchar_t* sddl = how == L"lock" ? L"D:P(A;OICI;KR;;;WD)(A;OICI;WD;;;WD)" : L"D:(A;OICI;KA;;;WD)";
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  int result = 2;
+  if (ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor,
+                                                           nullptr)) {
+    result = RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor) == ERROR_SUCCESS ? 0 : 2;
+    LocalFree(descriptor);
+  }
+  RegCloseKey(key);
+  return result;
+}
+
 IShellLinkW* newLink() {
   IShellLinkW* link = nullptr;
   CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
@@ -86,10 +163,7 @@ int printTarget(const wchar_t* path) {
       SUCCEEDED(file->Load(path, STGM_READ))) {
     wchar_t target[MAX_PATH] = {};
     if (link->GetPath(target, MAX_PATH, nullptr, 0) == S_OK) {
-      const int n = WideCharToMultiByte(CP_UTF8, 0, target, -1, nullptr, 0, nullptr, nullptr);
-      std::string utf8(n > 0 ? n - 1 : 0, '\0');
-      WideCharToMultiByte(CP_UTF8, 0, target, -1, utf8.data(), n, nullptr, nullptr);
-      std::printf("%s\n", utf8.c_str());
+      printUtf8(target);
       result = 0;
     }
   }
@@ -127,8 +201,14 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 4 && command == L"shortcut") return writeShortcut(argv[2], argv[3]);
   if (argc == 3 && command == L"target") return printTarget(argv[2]);
   if (argc == 2 && command == L"dpi") return printScreenDpi();
+  if (argc == 3 && command == L"count") return countWindows(argv[2]);
+  if (argc == 2 && command == L"foreground") return printForeground();
+  if (argc == 3 && command == L"tray") return withWindow(argv[2], printTray, nullptr);
+  if (argc == 3 && command == L"untray") return withWindow(argv[2], untray, nullptr);
+  if (argc == 3 && command == L"broadcast") return broadcast(argv[2]);
+  if (argc == 3 && command == L"runkey") return runKey(argv[2]);
   if (argc >= 4 && argc % 2 == 0 && command == L"clipboard") return setClipboard(argc - 2, argv + 2);
-  std::fputs("usage: tavo-e2e-helper close|rect|state|message|shortcut|target|dpi|clipboard ...\n",
-             stderr);
+  std::fputs("usage: tavo-e2e-helper close|rect|state|message|shortcut|target|dpi|clipboard|count|"
+             "foreground|tray|untray|broadcast|runkey ...\n", stderr);
   return 1;
 }
