@@ -96,6 +96,27 @@ TEST(UiIconList, PicturesAreDecodedWhenTheirCellIsFirstDrawn) {
   EXPECT_EQ(grid.decodes, 54) << "the row scrolled into view";
 }
 
+// Shared picture bytes are kept as they are, not copied, until the picture is decoded, and let
+// go then: a load from a cache file holds the file's bytes once.
+TEST(UiIconList, SharedPictureBytesAreHeldUntilDecodedAndNotCopied) {
+  TestServices services;
+  LoadGrid grid;
+  auto file = std::make_shared<const std::string>("....icon bytes....");
+  const PictureBytes icon{reinterpret_cast<const std::uint8_t*>(file->data()) + 4, 10};
+  std::set<const std::uint8_t*> decoded;
+  toolkitServices().decodePicture = [&](PictureBytes bytes) {
+    decoded.insert(bytes.data());
+    EXPECT_EQ(bytes.size(), 10u);
+    return std::make_shared<test::SizedPicture>(Size{48, 48});
+  };
+  for (int i = 0; i < 50; ++i) grid.list.appendItem("item", SharedPictureBytes{file, icon});
+  EXPECT_EQ(file.use_count(), 51);
+  RecordingCanvas canvas;
+  grid.tree.paint(canvas, {0, 0, 900, 635});
+  EXPECT_EQ(decoded, std::set<const std::uint8_t*>{icon.data()});
+  EXPECT_EQ(file.use_count(), 1 + 5) << "the five items below the view still hold it";
+}
+
 // A canvas whose repaint has time for `budget` pieces of new work: decoded pictures (counted
 // by the grid's decoder) and lines it has not drawn before.
 struct BudgetCanvas : RecordingCanvas {
