@@ -34,7 +34,6 @@ namespace {
 constexpr UINT ProbeMessage = WM_APP + 0x42;
 constexpr int ProbePeriodMs = 5;
 constexpr std::size_t HeadBytes = 5u << 20;
-constexpr wchar_t WindowClass[] = L"TavoLoadBench";
 
 double nowMs() { return win32::monotonicMs(); }
 
@@ -134,6 +133,8 @@ class TimedGrid : public EntryGrid {
   }
   void rename(int i, std::string_view c) override { real_.rename(i, c); }
   void remove(int i) override { real_.remove(i); }
+  void setMissing(int i, bool missing) override { real_.setMissing(i, missing); }
+  void rearrange(const std::vector<GridPlace>& places) override { real_.rearrange(places); }
 
  private:
   IconGridEntries real_;

@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_commands.h"
 
 #include "catalogue/file_names.h"
+#include "text/path_text.h"
 
 namespace tavo {
 namespace {
@@ -15,6 +16,11 @@ const std::string* entryAt(const CategoryStore& store, int category, int index) 
 }  // namespace
 
 std::string programFolderOf(std::string_view target) { return std::string(folderPart(target)); }
+
+std::string missingTargetText(std::string_view name, std::string_view target) {
+  return "“" + std::string(name) + "”的目标已不存在：\n" + std::string(target) +
+         "\n程序可能已被卸载或移走，或者它所在的驱动器现在不在。";
+}
 
 void CatalogueCommands::switchCategory(int category) {
   if (launcher_.currentCategory == category) return;
@@ -35,15 +41,38 @@ void CatalogueCommands::onPointedItem(int index) {
   view_.setDeleteCorner(launcher_.editMode == 1);
 }
 
+// The target is checked again now: it may have come back (a drive plugged in) or gone since
+// the category was loaded.
+bool CatalogueCommands::tellIfMissing(int index) {
+  const int category = launcher_.currentCategory;
+  const std::string* shortcut = entryAt(store_, category, index);
+  if (shortcut == nullptr || !store_.checkMissingNow(category, index)) return false;
+  view_.reportFailure(missingTargetText(entryName(*shortcut), store_.targetOf(category, index)));
+  return true;
+}
+
 void CatalogueCommands::runSelected() { runEntry(launcher_.selectedIndex, RunAs::User); }
 
 void CatalogueCommands::runEntry(int index, RunAs how) {
   const std::string* shortcut = entryAt(store_, launcher_.currentCategory, index);
-  if (shortcut == nullptr) return;
+  if (shortcut == nullptr || tellIfMissing(index)) return;
   const std::string path = *shortcut;  // the shell may run other handlers meanwhile
   const bool started =
       how == RunAs::Administrator ? shell_.openAsAdministrator(path) : shell_.open(path);
   if (started) runs_.ran(path);
+}
+
+void CatalogueCommands::folderChanged(int category) {
+  if (category != launcher_.currentCategory) return;
+  const FolderReload reload = store_.reloadFromFolder(category);
+  if (!reload.changed) return;
+  auto follow = [&reload](std::int32_t& index) {
+    if (index >= 1 && index <= static_cast<int>(reload.newIndexOf.size())) {
+      index = reload.newIndexOf[index - 1];
+    }
+  };
+  follow(launcher_.selectedIndex);
+  follow(launcher_.pointedIndex);
 }
 
 void CatalogueCommands::deleteItem(int index) {

@@ -15,6 +15,8 @@ inline constexpr std::string_view EditModeOffText = "关闭编辑模式";
 inline constexpr std::string_view DeleteFailedText = "无法删除快捷方式：";
 
 enum class RunAs { User, Administrator };
+// What running an entry whose target is gone tells, with the entry's name and its target.
+std::string missingTargetText(std::string_view name, std::string_view target);
 
 class CatalogueCommands {
  public:
@@ -41,6 +43,12 @@ class CatalogueCommands {
   void onBackgroundRightClick();
   void openProgramFolder();
   void toggleEditMode();
+  // The folder of category changed on disk: the current category's grid follows it, and the
+  // pointer's and the right click's entries keep naming the same entries.
+  void folderChanged(int category);
+  // True (and told) when the target of entry index of the current category is gone now: it is
+  // not handed to the shell then.
+  bool tellIfMissing(int index);
 
  private:
   LauncherState& launcher_;

@@ -69,6 +69,15 @@ class ShortcutFiles {
   virtual bool exists(std::string_view path) = 0;
 };
 
+// One item of a grid made again from its folder: an item the grid had (kept with its picture
+// unless a new one is given), or a new one.
+struct GridPlace {
+  int from = 0;          // the item it was (1-based); 0 for a new item
+  std::string caption;   // with a new picture: the caption to show
+  IconImage icon;        // a new picture; empty keeps the item's own
+  bool missing = false;  // the entry's target is gone: shown dimmed, with a mark
+};
+
 // The icon grid as the store sees it; indexes are 1-based.
 class EntryGrid {
  public:
@@ -83,6 +92,10 @@ class EntryGrid {
   // A new caption; the item keeps its icon.
   virtual void rename(int index, std::string_view caption) = 0;
   virtual void remove(int index) = 0;
+  // Shows the item as one whose target is gone, or as an ordinary one again.
+  virtual void setMissing(int index, bool missing) = 0;
+  // The whole grid in one step, item i from places[i - 1]; the kept items keep their pictures.
+  virtual void rearrange(const std::vector<GridPlace>& places) = 0;
 };
 
 // The icon of a target path; it may let the user-interface thread handle pending messages.
@@ -90,6 +103,12 @@ using IconLookup = std::function<IconImage(std::string_view target)>;
 
 // The icon lookup of a category load, whose bytes may be shared with whoever else holds them.
 using SharedIconLookup = std::function<SharedIcon(std::string_view target)>;
+// Whether a shortcut's target is there now. A target on a drive that is not there counts as
+// missing; an empty target (the shortcut could not be read) is never called missing.
+enum class TargetState { Present, Missing };
+using TargetCheck = std::function<TargetState(std::string_view target)>;
+// The check of one load, made when it starts: it may remember each drive's answer for the load.
+using TargetChecks = std::function<TargetCheck()>;
 
 // The icon lookup of one category load: made when the load starts and dropped when it ends, so
 // whatever it remembers between the load's entries lives for that load only.

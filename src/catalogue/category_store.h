@@ -4,8 +4,11 @@
 // whatever handlers run while an icon is being looked up.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue_services.h"
@@ -26,6 +29,26 @@ enum class EntryChange {
 struct EntryRetarget {
   std::string target;
   IconImage icon;
+};
+
+// How a store tells entries whose target is gone: a check made for each load, and the icon such
+// an entry shows (a program that is gone cannot give its own).
+struct MissingTargets {
+  TargetChecks newCheck;
+  IconLookup iconOf;
+};
+
+// What a load found out about an entry besides its shortcut path, kept while it is listed.
+struct EntryFacts {
+  FileStamp stamp;          // the shortcut file's stamp when it was read (unknown: read again)
+  std::string target;
+  bool missing = false;     // the target was gone when last checked
+};
+
+// What a reload from the folder did to the current category's entries.
+struct FolderReload {
+  bool changed = false;        // the grid was made again
+  std::vector<int> newIndexOf;  // [i - 1]: where old entry i stands now (0: gone)
 };
 
 class CategoryStore {
@@ -49,6 +72,26 @@ class CategoryStore {
   // The same, keeping only the entries whose target contains query (case-sensitive, whole
   // characters); an empty query keeps every entry with a non-empty target.
   void searchCategory(int category, std::string_view query);
+
+  // Brings the current category's grid and list in line with its folder after the folder
+  // changed on disk, keeping what did not change: an entry whose shortcut file is as it was
+  // keeps its grid item and picture (only its target is checked again), other files are read
+  // and their icons looked up. A folder that is gone shows as empty and is not made again
+  // here. A category that is not current is left alone: switching to it loads it anyway.
+  // A 搜索 view keeps its query. Nothing changes when the folder holds what is shown.
+  FolderReload reloadFromFolder(int category);
+
+  // Targets are checked with these from now on (without them every target counts as present).
+  void followTargets(MissingTargets missing) { missing_ = std::move(missing); }
+  // Whether entry index (1-based) of the category had a missing target when last checked.
+  bool entryMissing(int category, int index) const;
+  // The target entry index of the category had when last read; empty for none.
+  std::string targetOf(int category, int index) const;
+  // Whether each entry of the category had a missing target, in list order.
+  std::vector<bool> missingOf(int category) const;
+  // Checks the target of entry index of the category again now and keeps the answer; the grid
+  // shows it. False for an entry that does not exist.
+  bool checkMissingNow(int category, int index);
 
   // Writes folder + entryName(path) + ".lnk" pointing at path; when folder is the current
   // category's, shows the entry (replacing the item of an entry of the same name). Grid and
@@ -76,15 +119,27 @@ class CategoryStore {
   // The category (1..4) whose folder holds the shortcut, 0 when none does.
   int categoryHolding(std::string_view shortcut) const;
   void load(int category, const std::string* query);
+  TargetCheck newTargetCheck() const;
+  SharedIcon iconFor(const SharedIconLookup& iconOf, const EntryFacts& facts) const;
+  struct ReloadPlan;
+  ReloadPlan planReload(int category, const std::vector<ListedShortcut>& listing,
+                        const TargetCheck& check);
+  void applyReload(int category, ReloadPlan& plan, FolderReload& result);
 
   std::array<std::string, CategoryCount> folders_;
   std::array<std::vector<std::string>, CategoryCount> lists_;
+  std::array<std::vector<EntryFacts>, CategoryCount> facts_;  // aligned with lists_
+  std::array<std::optional<std::string>, CategoryCount> queries_;  // of a 搜索 view
   const std::int32_t& currentCategory_;
   ShortcutFiles& files_;
   EntryGrid& grid_;
   IconLookup iconOf_;
   IconLoads newIconLoad_;
+  MissingTargets missing_;
   std::uint64_t loadsStarted_ = 0;
+  std::uint64_t listChanges_ = 0;  // adds, renames and removals, which a reload must not undo
+  // Icons reloads looked up (shortcut path -> stamp, icon), until one of them is applied.
+  std::unordered_map<std::string, std::pair<FileStamp, IconImage>> reloadIcons_;
 };
 
 }  // namespace tavo

@@ -27,6 +27,9 @@ class SearchGrid {
   virtual ~SearchGrid() = default;
   virtual void showOnly(const std::vector<int>& items) = 0;
   virtual void showAll() = 0;
+  // The same as showOnly for the same text over changed entries: the keyboard's selection and
+  // the scroll stay where they can.
+  virtual void showAgain(const std::vector<int>& items) { showOnly(items); }
   virtual bool filtered() = 0;
   virtual int keyboardSelection() = 0;
   // The item in the first shown cell, 0 when none is shown.
@@ -47,6 +50,9 @@ class LiveSearch {
   // The box now holds text, changed by the user: the grid shows its matches, ordered as
   // MatchStanding says (all entries in the category's order for an empty text or the prompt).
   void textChanged(std::string_view text);
+  // The category's entries changed under a shown filter (its folder changed on disk): the
+  // grid shows the text's matches among them, keeping its selection where it still shows.
+  void entriesChanged();
   // The entry Enter runs while the box holds text: the keyboard's selection, else the first
   // match of that very text (filtered afresh if the grid still shows an older text's
   // matches); 0 for none.
@@ -57,6 +63,9 @@ class LiveSearch {
   const std::string& shownText() const { return shownText_; }
 
  private:
+  // The matches of text, entries whose target is gone after the others.
+  std::vector<int> matches(std::string_view text);
+
   const std::int32_t& currentCategory_;
   const CategoryStore& store_;
   const RememberedTargets& targets_;

@@ -111,6 +111,13 @@ void UiIconList::showOnly(const std::vector<int>& items) {
   viewChanged();
 }
 
+void UiIconList::showOnlyAgain(const std::vector<int>& items) {
+  shown_.showOnly(items, count());
+  if (shown_.positionOf(keyboardSelection_) == 0) keyboardSelection_ = 0;
+  itemsChanged(input_, 0);
+  itemsRebuilt();
+}
+
 void UiIconList::showAll() {
   if (!shown_.filtered() && keyboardSelection_ == 0) return;
   shown_.showAll(count());
@@ -163,6 +170,52 @@ void UiIconList::changeItem(int index, std::optional<std::string_view> caption,
   }
   if (data) item.data = *data;
   invalidateCell(index);
+}
+
+void UiIconList::setItemUnavailable(int index, bool unavailable) {
+  if (index < 1 || index > count() || items_[index - 1].unavailable == unavailable) return;
+  items_[index - 1].unavailable = unavailable;
+  invalidateCell(index);
+}
+
+bool UiIconList::itemUnavailable(int index) const {
+  return index >= 1 && index <= count() && items_[index - 1].unavailable;
+}
+
+void UiIconList::rearrangeItems(const std::vector<IconListPlace>& places) {
+  std::vector<Item> old = std::move(items_);
+  std::vector<int> newIndex(old.size() + 1, 0);
+  items_.clear();
+  items_.reserve(places.size());
+  for (const IconListPlace& place : places) {
+    const bool kept = place.from >= 1 && place.from <= static_cast<int>(old.size()) &&
+                      newIndex[place.from] == 0;
+    Item item = kept ? std::move(old[place.from - 1]) : Item{};
+    if (!kept || place.picture) {
+      item.caption.assign(place.caption);
+      const PictureBytes bytes = place.picture.value_or(PictureBytes{});
+      item.pictureBytes.assign(bytes.begin(), bytes.end());
+      item.picture.reset();
+      item.decoded = false;
+    }
+    item.unavailable = place.unavailable;
+    items_.push_back(std::move(item));
+    if (kept) newIndex[place.from] = count();
+  }
+  if (shown_.filtered()) {
+    std::vector<int> still;
+    for (int position = 1; position <= shown_.count(); ++position) {
+      if (const int now = newIndex[shown_.itemAt(position)]) still.push_back(now);
+    }
+    shown_.showOnly(still, count());
+  } else {
+    shown_.showAll(count());
+  }
+  keyboardSelection_ = newIndex[std::clamp(keyboardSelection_, 0, static_cast<int>(old.size()))];
+  // The cell under the pointer may hold another item now: the pointed item is forgotten until
+  // the pointer moves (a press moves it first), as when a filter changes the view.
+  itemsChanged(input_, 0);
+  itemsRebuilt();
 }
 
 std::string UiIconList::captionOf(int index) const {
@@ -321,7 +374,11 @@ bool UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly, bool& newWo
   Size caption = item.caption.wide.empty() ? Size{} : measureText(item.caption.wide, look_.font);
   Rect content = pressed ? translated(cell, 1, 1) : cell;
   CellParts parts = layoutCell(content, look_.layout, icon, caption, look_.iconGap);
-  if (picture) canvas.drawPicture(*picture, parts.icon);
+  if (picture && item.unavailable) {
+    paintUnavailable(canvas, *picture, parts.icon);
+  } else if (picture) {
+    canvas.drawPicture(*picture, parts.icon);
+  }
   bool whole = true;
   if (!item.caption.wide.empty()) {
     const TextLook captionLook{TextAlign::Centre, false, look_.glowColour, CaptionGlowWidth};
@@ -369,6 +426,19 @@ void UiIconList::paintEmptyHint(Canvas& canvas) {
                     look);
     top += HintLineHeight;
   }
+}
+
+// The picture faded, and a red disc with a white "!" over its lower right corner.
+void UiIconList::paintUnavailable(Canvas& canvas, const Picture& picture, Rect icon) {
+  canvas.setOpacity(opacity() * UnavailablePictureAlpha / 255);
+  canvas.drawPicture(picture, icon);
+  canvas.setOpacity(opacity());
+  const int side = UnavailableMarkSide;
+  const Rect mark{icon.right() - side + 3, icon.bottom() - side + 3, side, side};
+  canvas.fillRoundRect(mark, side / 2, 0xF0D02828);
+  const int middle = mark.x + side / 2 - 1;
+  canvas.fillRect({middle, mark.y + 3, 2, 5}, 0xFFFFFFFF);
+  canvas.fillRect({middle, mark.y + 9, 2, 2}, 0xFFFFFFFF);
 }
 
 Rect UiIconList::scrollTrack() const {

@@ -40,6 +40,20 @@ struct IconListLook {
   FontSpec font;
 };
 
+// One item of a list made again: an item it had (kept with its picture unless a new one is
+// given), or a new one.
+struct IconListPlace {
+  int from = 0;  // the item it was (1-based), 0 for a new item
+  std::string_view caption;              // with a new picture: the caption to show
+  std::optional<PictureBytes> picture;   // a new picture; none keeps the item's own
+  bool unavailable = false;
+};
+
+// How an unavailable item is drawn: its picture at this share of the list's opacity, and a mark
+// of this side (96-dpi pixels) over the picture's lower right corner.
+inline constexpr int UnavailablePictureAlpha = 90;
+inline constexpr int UnavailableMarkSide = 14;
+
 class UiIconList;
 using IconListHandler = std::function<void(UiIconList&, int)>;
 
@@ -81,6 +95,14 @@ class UiIconList : public Element {
   void changeItem(int index, std::optional<std::string_view> caption,
                   std::optional<PictureBytes> picture = std::nullopt,
                   std::optional<int> data = std::nullopt);
+  // Shows the item with its picture dimmed and a small mark (what it stands for is not there),
+  // or plainly again.
+  void setItemUnavailable(int index, bool unavailable);
+  bool itemUnavailable(int index) const;
+  // The items made again in one step, item i from places[i - 1]. Kept items keep their decoded
+  // pictures; the keyboard selection and the scroll offset stay where their items are kept, and
+  // a filtered view keeps showing the kept items it showed (new ones wait for the next filter).
+  void rearrangeItems(const std::vector<IconListPlace>& places);
   std::string captionOf(int index) const;
   int dataOf(int index) const;
   int count() const { return static_cast<int>(items_.size()); }
@@ -89,6 +111,9 @@ class UiIconList : public Element {
   // events deliver them). Either call scrolls back to the top and ends the keyboard selection.
   void showOnly(const std::vector<int>& items);
   void showAll();
+  // A filter's view made again over changed items: unlike showOnly, the keyboard selection stays
+  // while its item is shown, and the scroll offset as far as it fits.
+  void showOnlyAgain(const std::vector<int>& items);
   bool filtered() const { return shown_.filtered(); }
   int shownCount() const { return shown_.count(); }
   // The item in shown cell position (1-based), 0 for none.
@@ -137,6 +162,7 @@ class UiIconList : public Element {
     SharedPictureBytes pictureBytes;  // until decoded
     std::shared_ptr<Picture> picture;
     bool decoded = false;
+    bool unavailable = false;
     int data = 0;
   };
 
@@ -147,6 +173,7 @@ class UiIconList : public Element {
   bool paintCell(Canvas& canvas, int index, bool cellOnly, bool& newWork);
   void paintScrollBar(Canvas& canvas);
   void paintEmptyHint(Canvas& canvas);
+  void paintUnavailable(Canvas& canvas, const Picture& picture, Rect icon);
   Rect scrollBarRect() const;
   Rect scrollTrack() const;
   // Where the scroll bar's thumb is drawn; none while every row fits.

@@ -16,6 +16,8 @@ PictureBytes bytesOf(std::string_view icon) {
 
 void IconGridEntries::removeAll() { grid_.removeAllItems(); }
 
+// The first entry shown (appended, or come in by a reload of a followed folder) ends a first
+// start's hint for good, whichever category it is in.
 void IconGridEntries::append(std::string_view caption, const IconImage& icon) {
   grid_.appendItem(caption, bytesOf(icon));
   appended();
@@ -44,5 +46,21 @@ void IconGridEntries::rename(int index, std::string_view caption) {
 }
 
 void IconGridEntries::remove(int index) { grid_.deleteItem(index); }
+
+void IconGridEntries::setMissing(int index, bool missing) {
+  grid_.setItemUnavailable(index, missing);
+}
+
+void IconGridEntries::rearrange(const std::vector<GridPlace>& places) {
+  std::vector<IconListPlace> items;
+  items.reserve(places.size());
+  for (const GridPlace& place : places) {
+    IconListPlace item{place.from, place.caption, std::nullopt, place.missing};
+    if (place.from == 0 || !place.icon.empty()) item.picture = bytesOf(place.icon);
+    items.push_back(item);
+  }
+  grid_.rearrangeItems(items);
+  if (!places.empty() && grid_.hasEmptyHint()) grid_.setEmptyHint({});
+}
 
 }  // namespace tavo

@@ -18,6 +18,8 @@ class IconGridEntries : public EntryGrid {
   void change(int index, std::string_view caption, const IconImage& icon) override;
   void rename(int index, std::string_view caption) override;
   void remove(int index) override;
+  void setMissing(int index, bool missing) override;
+  void rearrange(const std::vector<GridPlace>& places) override;
 
   // Called once, when an append fills the grid's first page (the next item would fall below it).
   void whenPageFilled(std::function<void()> filled) { pageFilled_ = std::move(filled); }

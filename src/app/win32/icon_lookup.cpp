@@ -7,6 +7,7 @@
 
 #include "catalogue/icon_source_log.h"
 #include "catalogue/win32/entry_cache.h"
+#include "catalogue/target_root.h"
 #include "generated/builtin_pictures.h"
 #include "icons/icon_load.h"
 #include "icons/icon_resolver.h"
@@ -112,6 +113,15 @@ IconLookup makeIconLookup(IconPictureSize size) {
   return [shared, size](std::string_view target) {
     const int pixels = sideOf(size);
     return shared->scaler.sized(shared->resolver.resolve(target, pixels), pixels);
+  };
+}
+
+IconLookup makeMissingTargetIcons(IconLookup iconOf, IconPictureSize size) {
+  return [iconOf = std::move(iconOf), size](std::string_view target) {
+    if (!isProgramFile(target)) return iconOf(target);
+    const int pixels = sideOf(size);
+    return iconPictureForSize(IconImage(DefaultProgramIcon.begin(), DefaultProgramIcon.end()),
+                              pixels);
   };
 }
 

@@ -17,6 +17,11 @@ using IconPictureSize = std::function<int()>;
 // messages. Above 48 pixels the picture is scaled to the asked side (icon_picture_scaling.h).
 IconLookup makeIconLookup(IconPictureSize size = {});
 
+// The icon of an entry whose target is gone: a program's own icon cannot be read any more, so
+// it gets the built-in program icon (not the blank document the search would end on); other
+// files keep the icon of their kind through iconOf.
+IconLookup makeMissingTargetIcons(IconLookup iconOf, IconPictureSize size = {});
+
 // The lookups of category loads, over the same services: each remembers the registry's
 // association answers for its own load only. With a cache, a picture kept from an earlier
 // start whose source files are unchanged is given without reading them, a picture made is

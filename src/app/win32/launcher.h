@@ -13,6 +13,7 @@
 #include "app/win32/scan_window.h"
 #include "catalogue/catalogue_commands.h"
 #include "catalogue/category_store.h"
+#include "catalogue/change_settle.h"
 #include "catalogue/entry_intake.h"
 #include "catalogue/known_shortcuts.h"
 #include "catalogue/program_dialog_model.h"
@@ -21,6 +22,7 @@
 #include "catalogue/run_history.h"
 #include "catalogue/win32/entry_cache.h"
 #include "catalogue/win32/file_drop_target.h"
+#include "platform/win32/folder_watch.h"
 #include "platform/win32/shell_actions.h"
 #include "platform/win32/shortcut_files.h"
 #include "status/status_lines.h"
@@ -91,6 +93,9 @@ struct Launcher {
   std::shared_ptr<ScanWindow> scan;
   std::shared_ptr<MainKeyboard> keyboard;
   HotKey hotKey;  // the global hot key the settings file names
+  std::unique_ptr<FolderWatch> folderWatch;  // the category folders, followed
+  ChangeSettle folderChanges;                // their notices waiting to become reloads
+  bool watchFailureTold = false;
 };
 
 }  // namespace tavo

@@ -21,6 +21,7 @@ struct MainKeyboard : SearchGrid {
 
   void showOnly(const std::vector<int>& items) override { l.iconGrid.showOnly(items); }
   void showAll() override { l.iconGrid.showAll(); }
+  void showAgain(const std::vector<int>& items) override { l.iconGrid.showOnlyAgain(items); }
   bool filtered() override { return l.iconGrid.filtered(); }
   int keyboardSelection() override { return l.iconGrid.keyboardSelection(); }
   int firstShown() override { return l.iconGrid.shownItem(1); }
@@ -216,6 +217,10 @@ void attachKeyboard(Launcher& l) {
   SetWindowSubclass(l.window, keyboardProc, KeyboardSubclass,
                     reinterpret_cast<DWORD_PTR>(l.keyboard.get()));
   registerGlobalHotKey(l);
+}
+
+void entriesReloaded(Launcher& l) {
+  if (l.keyboard) l.keyboard->search.entriesChanged();
 }
 
 }  // namespace tavo

@@ -12,4 +12,8 @@ struct Launcher;
 // Installs the keyboard on the laid-out main window; it lives as long as the launcher.
 void attachKeyboard(Launcher& l);
 
+// The current category's entries were made again from its folder: a live filter shown is
+// applied to them.
+void entriesReloaded(Launcher& l);
+
 }  // namespace tavo

@@ -4,6 +4,7 @@
 #include "app/run_directory.h"
 #include "app/tray_text.h"
 #include "app/win32/background_picture.h"
+#include "app/win32/folder_following.h"
 #include "app/win32/icon_grid_entries.h"
 #include "app/win32/icon_lookup.h"
 #include "app/win32/launcher.h"
@@ -15,6 +16,7 @@
 #include "app/win32/tray_menu.h"
 #include "catalogue/settings_file.h"
 #include "generated/builtin_pictures.h"
+#include "platform/win32/target_presence.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/whole_file.h"
 #include "app/win32/weather_url.h"
@@ -96,6 +98,8 @@ void setUp(Launcher& l) {
   l.store = std::make_unique<CategoryStore>(
       s.runDirectory, s.launcher.currentCategory, l.files, *l.gridEntries,
       makeIconLookup(iconSide), makeIconLoads(iconSide, &l.entryCache, [&l] { showMainWindow(l); }));
+  l.store->followTargets({newTargetPresenceCheck,
+                          makeMissingTargetIcons(makeIconLookup(iconSide), iconSide)});
   openRunHistory(l);
   l.commands = std::make_unique<CatalogueCommands>(s.launcher, *l.store, l.files, *l.view, l.shell,
                                                    l.runs);
@@ -106,6 +110,7 @@ void setUp(Launcher& l) {
       s.backgroundPath, [](std::string_view path) { return readWholeFile(path); }, isPicture);
   buildMainWindow(l);
   l.laidOut = true;
+  startFollowingFolders(l);
   if (l.weatherWaiting) {
     placeWeatherPicture(l, *l.weatherWaiting);
     l.weatherWaiting.reset();
@@ -118,6 +123,8 @@ void closeProcedure(Launcher& l) {
   l.closing = true;
   if (l.weather) l.weather->cancel();  // the request is dropped, never the thread killed
   KillTimer(l.window, StatusTimer);
+  KillTimer(l.window, FolderSettleTimer);
+  l.folderWatch.reset();
   if (l.tray) l.tray->remove();
   DestroyWindow(l.window);
   PostQuitMessage(0);
@@ -202,12 +209,22 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         statusTick(*l);
         return 0;
       }
+      if (wParam == FolderSettleTimer && l) {
+        folderChangesSettled(*l);
+        return 0;
+      }
       break;
+    case FolderChangedMessage:
+      if (l) folderChanged(*l, wParam, lParam);
+      return 0;
     case WeatherMessage: {
       std::unique_ptr<WeatherPicture> picture(reinterpret_cast<WeatherPicture*>(lParam));
       if (l) weatherArrived(*l, std::move(picture));
       return 0;
     }
+    case WatchFailedMessage:
+      if (l) tellWatchFailed(*l, wParam);
+      return 0;
     case TrayMessage:
       trayEvent(*l, trayEventNumber(lParam));
       return 0;

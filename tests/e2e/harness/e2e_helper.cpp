@@ -15,6 +15,8 @@
 //   tavo-e2e-helper untray TITLE           removes that icon, as a restarting Explorer loses it
 //   tavo-e2e-helper broadcast NAME         posts the registered message NAME to every window
 //   tavo-e2e-helper runkey lock|unlock     denies (or allows again) writing the user's Run key
+//   tavo-e2e-helper list FOLDER            prints the names of FOLDER's *.lnk files, a line each,
+//                                          in the order the file system lists them
 // Exit code 0 on success, 2 when there is no such window or file, 1 on a usage error.
 #include <windows.h>
 #include <shlobj.h>
@@ -189,6 +191,17 @@ int setClipboard(int parts, wchar_t** texts) {
   return set ? 0 : 2;
 }
 
+int listShortcuts(const wchar_t* folder) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((std::wstring(folder) + L"\\*.lnk").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return 2;
+  do {
+    printUtf8(found.cFileName);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -208,7 +221,8 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && command == L"broadcast") return broadcast(argv[2]);
   if (argc == 3 && command == L"runkey") return runKey(argv[2]);
   if (argc >= 4 && argc % 2 == 0 && command == L"clipboard") return setClipboard(argc - 2, argv + 2);
+  if (argc == 3 && command == L"list") return listShortcuts(argv[2]);
   std::fputs("usage: tavo-e2e-helper close|rect|state|message|shortcut|target|dpi|clipboard|count|"
-             "foreground|tray|untray|broadcast|runkey ...\n", stderr);
+             "foreground|tray|untray|broadcast|runkey|list ...\n", stderr);
   return 1;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fake_catalogue.h"
 #include "text/gb18030.h"
 
@@ -134,6 +136,48 @@ TEST_F(CommandsTest, EveryRunTheShellStartsIsCountedAndSaved) {
   EXPECT_EQ(runs.countOf(Common + "broken.lnk", now), 0);
   ASSERT_EQ(saved.size(), 3u);
   EXPECT_NE(saved.back().find(gbToUtf8("\t常用\\app.lnk\n")), std::string::npos);
+}
+
+// A target gone since the load (or found gone by it) is told, not run; one that came back runs.
+TEST_F(CommandsTest, RunningAnEntryWhoseTargetIsGoneTellsSo) {
+  std::set<std::string> gone{"C:\\app.exe"};
+  store.followTargets({[&gone] {
+                         return TargetCheck([&gone](std::string_view target) {
+                           return gone.count(std::string(target)) ? TargetState::Missing
+                                                                  : TargetState::Present;
+                         });
+                       },
+                       {}});
+  commands.onPointedItem(2);
+  commands.runSelected();
+  EXPECT_TRUE(shell.opened.empty());
+  EXPECT_EQ(view.failures, (Strings{missingTargetText("app", "C:\\app.exe")}));
+  EXPECT_TRUE(grid.items[1].missing);
+  gone.clear();
+  commands.runSelected();
+  EXPECT_EQ(shell.opened, (Strings{"open " + Common + "app.lnk"}));
+  EXPECT_FALSE(grid.items[1].missing);
+  gone = {"C:\\Windows\\notepad.exe"};
+  EXPECT_TRUE(commands.tellIfMissing(1));
+  EXPECT_EQ(view.failures.size(), 2u);
+}
+
+// After the folder changed on disk, the pointer's entry and the right-clicked one are the same
+// entries at their new places (or none when they went).
+TEST_F(CommandsTest, AFolderChangeKeepsThePointedEntries) {
+  commands.onPointedItem(2);
+  commands.onItemRightClick(3);
+  files.folders[Common].erase(files.folders[Common].begin());
+  commands.folderChanged(2);  // not shown: nothing happens
+  EXPECT_EQ(grid.captions(), (Strings{"记事本", "app", "broken"}));
+  commands.folderChanged(1);
+  EXPECT_EQ(grid.captions(), (Strings{"app", "broken"}));
+  EXPECT_EQ(launcher.selectedIndex, 1);
+  EXPECT_EQ(launcher.pointedIndex, 2);
+  files.folders[Common].erase(files.folders[Common].begin());
+  commands.folderChanged(1);
+  EXPECT_EQ(launcher.selectedIndex, 0);
+  EXPECT_EQ(launcher.pointedIndex, 1);
 }
 
 TEST_F(CommandsTest, AfterASearchRunningItemOneRunsTheMatch) {

@@ -40,14 +40,21 @@ class FakeShortcutFiles : public ShortcutFiles {
     for (auto& [name, target] : folders[std::string(folder)]) names.push_back(name);
     return names;
   }
+  // With stampByTarget, a file without a stamp of its own gets one that follows its target, as
+  // a write time would follow a rewrite.
   std::vector<ListedShortcut> listShortcutFiles(std::string_view folder) override {
+    ++stampedListings;
     std::vector<ListedShortcut> files;
-    for (std::string& name : listShortcuts(folder)) {
+    for (auto& [name, target] : folders[std::string(folder)]) {
       const auto stamp = stamps.find(std::string(folder) + name);
-      files.push_back({name, stamp == stamps.end() ? FileStamp{} : stamp->second});
+      FileStamp own = stamp == stamps.end() ? FileStamp{} : stamp->second;
+      if (stamp == stamps.end() && stampByTarget) own = {1, std::hash<std::string>{}(target) | 1};
+      files.push_back({name, own});
     }
     return files;
   }
+  bool stampByTarget = false;
+  int stampedListings = 0;
   std::string readTarget(std::string_view path) override {
     ++targetReads;
     auto* file = find(path);
@@ -117,6 +124,7 @@ class FakeShortcutFiles : public ShortcutFiles {
 struct GridItem {
   std::string caption;
   IconImage icon;
+  bool missing = false;
   bool operator==(const GridItem&) const = default;
 };
 
@@ -134,6 +142,19 @@ class FakeGrid : public EntryGrid {
     items.at(index - 1).caption = caption;
   }
   void remove(int index) override { items.erase(items.begin() + (index - 1)); }
+  void setMissing(int index, bool missing) override { items.at(index - 1).missing = missing; }
+  void rearrange(const std::vector<GridPlace>& places) override {
+    ++rearranged;
+    std::vector<GridItem> made;
+    for (const GridPlace& place : places) {
+      GridItem item = place.from != 0 ? items.at(place.from - 1) : GridItem{};
+      if (place.from == 0 || !place.icon.empty()) item = {place.caption, place.icon};
+      item.missing = place.missing;
+      made.push_back(item);
+    }
+    items = std::move(made);
+  }
+  int rearranged = 0;
 
   std::vector<std::string> captions() const {
     std::vector<std::string> out;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "fake_catalogue.h"
 
 namespace tavo {
@@ -17,6 +20,12 @@ struct ShownGrid : SearchGrid {
     shown = items;
     filteredView = true;
     selection = 0;
+  }
+  // Over changed entries the selection stays while it is shown.
+  void showAgain(const std::vector<int>& items) override {
+    shown = items;
+    filteredView = true;
+    if (std::find(items.begin(), items.end(), selection) == items.end()) selection = 0;
   }
   void showAll() override {
     shown.clear();
@@ -92,6 +101,30 @@ TEST_F(LiveSearchTest, EscapeClearsTheFilterOnceThenHasNothingToClear) {
   EXPECT_FALSE(grid.filteredView);
   EXPECT_EQ(search.shownText(), "");
   EXPECT_FALSE(search.clear());
+}
+
+// Entries whose target is gone come after the others among the matches, each group in the order
+// the filter ranked it; a folder reload under a filter keeps the text and the selection.
+TEST_F(LiveSearchTest, MissingTargetsComeLastAndAReloadKeepsTheFilter) {
+  std::set<std::string> gone{R"(C:\Office\winword.exe)"};
+  store.followTargets({[&gone] {
+                         return TargetCheck([&gone](std::string_view target) {
+                           return gone.count(std::string(target)) ? TargetState::Missing
+                                                                  : TargetState::Present;
+                         });
+                       },
+                       {}});
+  store.loadCategory(1);
+  search.textChanged("w");
+  EXPECT_EQ(grid.shown, (std::vector<int>{2, 3, 4, 1}));
+
+  disk.add("C:\\Tavo\\常用\\", "Wps.lnk", R"(C:\Wps\wps.exe)");
+  grid.selection = 3;
+  store.reloadFromFolder(1);
+  search.entriesChanged();
+  EXPECT_EQ(grid.shown, (std::vector<int>{5, 2, 3, 4, 1}));
+  EXPECT_EQ(grid.selection, 3);
+  EXPECT_EQ(search.shownText(), "w");
 }
 
 }  // namespace

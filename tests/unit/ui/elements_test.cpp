@@ -345,6 +345,81 @@ TEST(UiIconList, ItemOperationsOutsideTheRangeDoNothing) {
   EXPECT_EQ(grid.list.count(), 0);
 }
 
+// Made again from changed items, the list keeps the pictures it decoded, its scroll offset and
+// its keyboard selection on the same item; a filtered view keeps the kept items it showed.
+TEST(UiIconList, RearrangedItemsKeepPicturesScrollAndSelection) {
+  TestServices services;
+  int decoded = 0;
+  toolkitServices().decodePicture = [&decoded](PictureBytes) {
+    ++decoded;
+    return std::make_shared<test::SizedPicture>(Size{48, 48});
+  };
+  Grid grid(100);
+  RecordingCanvas first;
+  grid.list.paint(first, grid.list.rect());
+  const int decodedBefore = decoded;
+  grid.list.scrollTo(180);
+  grid.list.setKeyboardSelection(40);
+  std::vector<IconListPlace> places;
+  for (int i = 2; i <= 100; ++i) places.push_back({i});  // item 1 went
+  places.push_back({0, "new", PictureBytes(Bytes), true});
+  grid.list.rearrangeItems(places);
+  EXPECT_EQ(grid.list.count(), 100);
+  EXPECT_EQ(grid.list.captionOf(1), "item2");
+  EXPECT_EQ(grid.list.captionOf(100), "new");
+  EXPECT_TRUE(grid.list.itemUnavailable(100));
+  EXPECT_EQ(grid.list.keyboardSelection(), 39);
+  EXPECT_EQ(grid.list.scroll(), 180);
+  grid.list.scrollTo(0);
+  RecordingCanvas again;
+  grid.list.paint(again, grid.list.rect());
+  EXPECT_EQ(decoded, decodedBefore + 1);  // item 46 came into view; the others were decoded
+
+  grid.list.showOnly({5, 7, 9});
+  grid.list.rearrangeItems({{9}, {5}, {0, "x", PictureBytes(Bytes)}});
+  EXPECT_TRUE(grid.list.filtered());
+  EXPECT_EQ(grid.list.shownCount(), 2);
+  EXPECT_EQ(grid.list.shownItem(1), 2);  // item 5, now second
+  EXPECT_EQ(grid.list.shownItem(2), 1);
+  grid.list.setKeyboardSelection(1);
+  grid.list.showOnlyAgain({1, 3});
+  EXPECT_EQ(grid.list.keyboardSelection(), 1);
+  grid.list.showOnlyAgain({3});
+  EXPECT_EQ(grid.list.keyboardSelection(), 0);
+}
+
+// An unavailable item's picture is drawn faded with a mark over its lower right corner; an
+// ordinary item is drawn as before, with nothing added.
+TEST(UiIconList, UnavailableItemsAreFadedAndMarked) {
+  TestServices services;
+  Grid grid(2);
+  grid.list.setOpacity(200);
+  grid.list.setItemUnavailable(2, true);
+  RecordingCanvas canvas;
+  canvas.opacity = 200;
+  grid.list.paint(canvas, grid.list.rect());
+  const auto pictures = canvas.named("picture");
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(pictures[0].opacity, 200);
+  EXPECT_EQ(pictures[1].opacity, 200 * UnavailablePictureAlpha / 255);
+  const Rect icon = pictures[1].rect;
+  const auto discs = canvas.named("fillRoundRect");
+  ASSERT_EQ(discs.size(), 1u);
+  EXPECT_EQ(discs[0].rect, (Rect{icon.right() - UnavailableMarkSide + 3,
+                                 icon.bottom() - UnavailableMarkSide + 3, UnavailableMarkSide,
+                                 UnavailableMarkSide}));
+  EXPECT_EQ(discs[0].opacity, 200);
+  EXPECT_EQ(canvas.named("fillRect").size(), 2u);  // the mark's "!"
+  EXPECT_EQ(canvas.named("text").size(), 2u);       // both captions as ever
+
+  grid.list.setItemUnavailable(2, false);
+  RecordingCanvas plain;
+  plain.opacity = 200;
+  grid.list.paint(plain, grid.list.rect());
+  EXPECT_TRUE(plain.named("fillRoundRect").empty());
+  EXPECT_EQ(plain.named("picture")[1].opacity, 200);
+}
+
 TEST(UiIconList, WheelScrollsByARowWithinTheContent) {
   TestServices services;
   Grid grid(100);  // 12 rows: 1080 high in a 450 list
