@@ -193,8 +193,7 @@ void UiIconList::rearrangeItems(const std::vector<IconListPlace>& places) {
     Item item = kept ? std::move(old[place.from - 1]) : Item{};
     if (!kept || place.picture) {
       item.caption.assign(place.caption);
-      const PictureBytes bytes = place.picture.value_or(PictureBytes{});
-      item.pictureBytes.assign(bytes.begin(), bytes.end());
+      item.pictureBytes = copied(place.picture.value_or(PictureBytes{}));
       item.picture.reset();
       item.decoded = false;
     }
