@@ -34,6 +34,7 @@ namespace {
 constexpr UINT ProbeMessage = WM_APP + 0x42;
 constexpr int ProbePeriodMs = 5;
 constexpr std::size_t HeadBytes = 5u << 20;
+constexpr wchar_t WindowClass[] = L"TavoLoadBench";
 
 double nowMs() { return win32::monotonicMs(); }
 
