@@ -29,8 +29,10 @@ IconEntry entryAt(const ByteReader& file, std::uint64_t at) {
 IconImage IconEntry::bytes() const {
     IconImage out;
     out.reserve(header.size() + image.size());
-    out.append(header.begin(), header.end());
-    out.append(image.begin(), image.end());
+    // As characters from a pointer, not element by element through the views' iterators: this
+    // copy is made for every icon resolved.
+    out.append(reinterpret_cast<const char*>(header.data()), header.size());
+    out.append(reinterpret_cast<const char*>(image.data()), image.size());
     return out;
 }
 

@@ -5,7 +5,6 @@
 
 #include "icons/file_reads.h"
 #include "icons/icon_images.h"
-#include "icons/pe_resource_reader.h"
 #include "icons/resource_directory.h"
 #include "text/gbk_scan.h"
 
@@ -92,15 +91,11 @@ IconSourceKind iconSourceKind(std::string_view path) {
 }
 
 Bytes iconGroupAt(const SharedBytes& image, std::int64_t position) {
-    PeResourceReader reader;
-    if (!reader.load(image)) return {};
-    reader.listTypes();
-    const std::vector<std::string>& names = reader.typeNames();
-    int groupType = firstTypeNamed(names, "图标组");
+    const SectionInfo info = parseSection(image);  // no types without a section
+    int groupType = firstTypeNamed(info, "图标组");
     if (groupType == 0) return {};
-    const SectionInfo& info = reader.sectionInfo();
     if (position < 1 || position > resourceCount(info, groupType)) return {};
-    IconImages images(info, lastTypeNamed(names, "图标"));
+    IconImages images(info, lastTypeNamed(info, "图标"));
     std::vector<FileEntry> entries = groupEntries(resourceData(info, groupType, position), images);
     if (entries.empty()) return {};
     return iconFile(entries);

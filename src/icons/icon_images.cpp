@@ -20,6 +20,38 @@ int firstTypeNamed(const std::vector<std::string>& typeNames, std::string_view n
     return 0;
 }
 
+namespace {
+
+enum class Which { First, Last };
+
+int typeNamed(const SectionInfo& info, std::string_view name, Which which) {
+    const std::optional<std::uint16_t> number = typeNumberNamed(name);
+    NameBudget budget(info.section.size());
+    const std::uint32_t within = resourcesWithinSection(info, 0);
+    int found = 0;
+    for (std::uint32_t t = 1; t <= within; ++t) {
+        const ResourceName type = resourceName(info, t, -1);
+        // A code unit makes at least one byte of text.
+        const bool is = type.named ? budget.spend(type) && type.utf16.size() / 2 <= name.size() &&
+                                         resourceNameText(type) == name
+                                   : number && type.number == *number;
+        if (!is) continue;
+        found = static_cast<int>(t);
+        if (which == Which::First) break;
+    }
+    return found;
+}
+
+}  // namespace
+
+int lastTypeNamed(const SectionInfo& info, std::string_view name) {
+    return typeNamed(info, name, Which::Last);
+}
+
+int firstTypeNamed(const SectionInfo& info, std::string_view name) {
+    return typeNamed(info, name, Which::First);
+}
+
 IconImages::IconImages(const SectionInfo& info, std::int64_t iconType)
     : sectionSize_(info.section.size()) {
     if (iconType == 0) return;

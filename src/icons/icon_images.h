@@ -19,6 +19,14 @@ int lastTypeNamed(const std::vector<std::string>& typeNames, std::string_view na
 // The first 1-based position in typeNames that holds name; 0 when none does.
 int firstTypeNamed(const std::vector<std::string>& typeNames, std::string_view name);
 
+// The same positions found in the section itself, without the names of a listing: a numbered
+// type is compared by its number and only a named type of a fitting length has its text made,
+// each named type spending the listing's name budget in turn, so the answers are the listing's.
+// The icon search asks this of every file it meets; a directory of thousands of types would
+// otherwise have a text made for each. name must not be empty.
+int lastTypeNamed(const SectionInfo& info, std::string_view name);
+int firstTypeNamed(const SectionInfo& info, std::string_view name);
+
 class IconImages {
 public:
     IconImages() = default;

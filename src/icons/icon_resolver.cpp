@@ -30,7 +30,8 @@ IconImage IconResolver::resolve(std::string_view path, int pixels) {
     SharedBytes source = findIconSource(path);
     int count = splitIcon(source);
     if (count == -1 || source.bytes.size() < 4) {
-        return IconImage(DefaultDocumentIcon.begin(), DefaultDocumentIcon.end());
+        return IconImage(reinterpret_cast<const char*>(DefaultDocumentIcon.data()),
+                         DefaultDocumentIcon.size());
     }
     std::shared_ptr<const IconSplit> split = split_;
     return split->entries[chooseIconEntry(split->entries, pixels, services_.processMessages) - 1].bytes();

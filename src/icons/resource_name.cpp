@@ -41,7 +41,26 @@ std::string typeNameOf(const ResourceName& name) {
     return resourceNameText(name);
 }
 
+std::optional<std::uint16_t> typeNumberNamed(std::string_view text) {
+    for (const auto& [number, name] : kTypeNames) {
+        if (text == name) return number;
+    }
+    // Decimal as std::to_string writes it: no sign, no leading zero, and no number of the table.
+    if (text.empty() || text.size() > 5 || (text.size() > 1 && text[0] == '0')) return std::nullopt;
+    std::uint32_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    if (value > 0xFFFF) return std::nullopt;
+    for (const auto& entry : kTypeNames) {
+        if (entry.first == value) return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
 bool NameBudget::spend(const ResourceName& name) {
+    if (!name.named) return true;
     if (name.utf16.size() > remaining_) return false;
     remaining_ -= name.utf16.size();
     return true;

@@ -1,7 +1,9 @@
 #pragma once
 // The name of a resource directory entry, and the texts the program makes of it.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "icons/byte_reader.h"
 
@@ -22,6 +24,10 @@ std::string resourceNameText(const ResourceName& name);
 // number as its decimal text, a named type by its own text.
 std::string typeNameOf(const ResourceName& name);
 
+// The number whose type typeNameOf names by the text ("图标组" -> 14, "68" -> 68); none when
+// only a named type could carry that text.
+std::optional<std::uint16_t> typeNumberNamed(std::string_view text);
+
 // Converting the names of one directory's entries. In a sound file the entries of a directory
 // have different names, each string in its own bytes of the section, so together they are never
 // longer than the section; a file whose entries point at one long string over and over would
@@ -32,9 +38,10 @@ public:
     explicit NameBudget(std::uint64_t sectionSize) : remaining_(sectionSize) {}
     std::string text(const ResourceName& name);
     std::string typeText(const ResourceName& name);
+    // Whether a named entry's text is still given (the budget is spent by it); true for a number.
+    bool spend(const ResourceName& name);
 
 private:
-    bool spend(const ResourceName& name);
     std::uint64_t remaining_;
 };
 

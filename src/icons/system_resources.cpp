@@ -1,7 +1,7 @@
 #include "icons/system_resources.h"
 
 #include "icons/icon_images.h"
-#include "icons/pe_resource_reader.h"
+#include "icons/section_info.h"
 #include "text/gbk_scan.h"
 
 namespace tavo {
@@ -17,10 +17,14 @@ std::string munPath(std::string_view systemRoot, std::string_view file) {
 }
 
 bool carriesIconGroup(const SharedBytes& head, const std::function<SharedBytes()>& wholeFile) {
-    PeResourceReader reader;
-    if (!reader.load(head)) return false;
-    if (reader.listTypes() == 0 && reader.load(wholeFile())) reader.listTypes();
-    return firstTypeNamed(reader.typeNames(), "图标组") != 0;
+    if (!findSectionName(head.bytes)) return false;
+    SectionInfo info = parseSection(head);
+    if (info.typeCount == 0) {
+        const SharedBytes whole = wholeFile();
+        if (!findSectionName(whole.bytes)) return false;
+        info = parseSection(whole);
+    }
+    return firstTypeNamed(info, "图标组") != 0;
 }
 
 }  // namespace tavo

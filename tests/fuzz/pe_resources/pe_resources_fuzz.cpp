@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "icons/icon_group_file.h"
+#include "icons/icon_images.h"
 #include "icons/pe_resource_reader.h"
 
 namespace {
@@ -65,6 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> types;
     int count = reader.listTypes(types);
     if (types.size() > static_cast<std::size_t>(std::max(count, 0))) __builtin_trap();
+    // The icon search's look-ups in the section give the positions the names give.
+    for (const char* name : {"图标组", "图标"}) {
+        if (firstTypeNamed(reader.sectionInfo(), name) != firstTypeNamed(types, name) ||
+            lastTypeNamed(reader.sectionInfo(), name) != lastTypeNamed(types, name)) {
+            __builtin_trap();
+        }
+    }
     std::size_t sectionSize = reader.sectionInfo().section.size();
     std::size_t listed = 0;
     for (int t = 1; t <= count && listed < recordBudget(sectionSize); ++t) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "icons/icon_images.h"
 #include "icons/resource_directory.h"
 #include "test_image.h"
 
@@ -280,6 +281,45 @@ TEST(PeResourceReader, NamesOfOneListingStayWithinTheSection) {
     for (const ResourceRecord& record : records) total += record.name.size();
     EXPECT_LE(2 * total, reader.sectionInfo().section.size());
     EXPECT_TRUE(records.back().name.empty());
+}
+
+// The icon search finds the group and icon types in the section without a listing's names; it
+// must find the positions the names give, named types (also one named like a numbered type's
+// text) and those whose names the listing's budget leaves empty included.
+TEST(PeResourceReader, TypesFoundInTheSectionAreThoseTheNamesGive) {
+    std::vector<TestType> twoGroups = sampleTree();
+    twoGroups.insert(twoGroups.begin(), {text(u"图标组"), {{num(1), bytesOf("named group")}}});
+    twoGroups.insert(twoGroups.begin(), {text(u"14"), {{num(1), bytesOf("fourteen")}}});
+    twoGroups.push_back({num(3), {{num(9), bytesOf("second icon type")}}});
+    std::vector<TestType> unnamed{{num(13), {{num(1), bytesOf("x")}}}};
+    // Types 2 and 3 are made to point at type 1's name, as long as the rest of the section: the
+    // budget is spent before type 4, whose name "图标组" the listing leaves empty.
+    std::vector<TestType> spent{{text(std::u16string(206, u'N')), {{num(1), bytesOf("a")}}},
+                                {text(u"b"), {{num(1), bytesOf("b")}}},
+                                {text(u"c"), {{num(1), bytesOf("c")}}},
+                                {text(u"图标组"), {{num(1), bytesOf("d")}}},
+                                {num(14), {{num(1), bytesOf("e")}}}};
+    const std::vector<std::vector<TestType>> trees{sampleTree(), twoGroups, unnamed, spent};
+    for (std::size_t k = 0; k < trees.size(); ++k) {
+        const bool spendsTheBudget = k == 3;
+        TestLayout layout;
+        Bytes image = buildImage(trees[k], layout);
+        if (spendsTheBudget) {
+            const std::size_t root = layout.rawPointer + 16;
+            test::put32(image, root + 8, ByteReader(image).u32(root));
+            test::put32(image, root + 16, ByteReader(image).u32(root));
+        }
+        PeResourceReader reader = loadedReader(image);
+        if (spendsTheBudget) {
+            ASSERT_EQ(reader.typeNames().at(3), "");
+        }
+        for (const char* name : {"图标组", "图标", "13", "14", "图片", "风格加载", "65535", "0"}) {
+            EXPECT_EQ(firstTypeNamed(reader.sectionInfo(), name),
+                      firstTypeNamed(reader.typeNames(), name)) << name;
+            EXPECT_EQ(lastTypeNamed(reader.sectionInfo(), name),
+                      lastTypeNamed(reader.typeNames(), name)) << name;
+        }
+    }
 }
 
 // Directories that claim 65,535 entries in a few bytes: the counts stay as the directories
