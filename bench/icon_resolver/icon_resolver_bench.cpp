@@ -7,9 +7,10 @@
 // association answers are kept for that pass only. The sides take turns for three rounds and each
 // file keeps its best round, so that a machine busy with other work in one round does not
 // decide a ratio. Prints a table, the per-icon means and the ratios, which picture each side
-// gives, and where our time goes, step by step. Two more sides show ours on screens of 150% and
-// 200%: the picture chosen for 72 and 96 pixels and resampled to that side, and where the time
-// of the 72-pixel picture goes. With the argument "sized" only ours is measured, at each side.
+// gives, and where our time goes, step by step. Three more sides show ours on screens above
+// 96 dpi: the picture chosen for 60, 72 and 96 pixels and resampled to that side (the grid draws
+// its icons 40 pixels a side at 96 dpi, so asks for 60 at 150%; 72 is 48 at 150%), and where the
+// time of the 72-pixel picture goes. With the argument "sized" only ours is measured, at each side.
 // Run it in a prefix made by scripts/wine-prefix.sh, whose file associations send executables
 // through their class's "%1" as on Windows:
 //   scripts/wine-run.sh build/win/bench/icon_resolver/tavo-icon-bench.exe [sized]
@@ -46,7 +47,7 @@ constexpr int kPasses = 5;
 constexpr int kRounds = 3;
 const char* const kSides[] = {"ours", "shell", "private48", "read"};
 // Ours for screens above 96 dpi: "ours" and the picture's side.
-const char* const kSizedSides[] = {"ours72", "ours96"};
+const char* const kSizedSides[] = {"ours60", "ours72", "ours96"};
 
 // One side: it starts a pass over the corpus, then gives each file's picture as text.
 using Lookup = std::function<std::string(const std::string& path)>;

@@ -10,6 +10,7 @@
 #include "formats/picture_size.h"
 #include "icons/bitmap_icon_pixels.h"
 #include "icons/icon_choice.h"
+#include "icons/png_pixels.h"
 
 namespace tavo {
 namespace {
@@ -57,18 +58,9 @@ ComPtr<IWICBitmapSource> decodedFrame(IWICImagingFactory& factory,
 
 }  // namespace
 
-IconPictureScaler::IconPictureScaler() = default;
-IconPictureScaler::~IconPictureScaler() = default;
-
-std::optional<IconPixels> IconPictureScaler::decoded(const IconImage& icon) {
-  const std::optional<std::span<const std::uint8_t>> bytes = decodableBytes(icon);
-  if (!bytes) return std::nullopt;
-  if (!factory_ &&
-      FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory_.put())))) {
-    return std::nullopt;
-  }
-  ComPtr<IWICBitmapSource> frame = decodedFrame(*factory_.get(), *bytes);
+std::optional<IconPixels> wicPixels(IWICImagingFactory& factory,
+                                    std::span<const std::uint8_t> bytes) {
+  ComPtr<IWICBitmapSource> frame = decodedFrame(factory, bytes);
   UINT width = 0, height = 0;
   if (!frame || FAILED(frame->GetSize(&width, &height)) || width == 0 || height == 0 ||
       width > kLargestDecodedSide || height > kLargestDecodedSide) {
@@ -81,6 +73,23 @@ std::optional<IconPixels> IconPictureScaler::decoded(const IconImage& icon) {
     return std::nullopt;
   }
   return pixels;
+}
+
+IconPictureScaler::IconPictureScaler() = default;
+IconPictureScaler::~IconPictureScaler() = default;
+
+std::optional<IconPixels> IconPictureScaler::decoded(const IconImage& icon) {
+  const std::optional<std::span<const std::uint8_t>> bytes = decodableBytes(icon);
+  if (!bytes) return std::nullopt;
+  if (isPngIcon(icon)) {
+    if (std::optional<IconPixels> ours = pngPixels(*bytes, kLargestDecodedSide)) return ours;
+  }
+  if (!factory_ &&
+      FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory_.put())))) {
+    return std::nullopt;
+  }
+  return wicPixels(*factory_.get(), *bytes);
 }
 
 std::optional<IconPixels> IconPictureScaler::pixels(const IconImage& icon) {

@@ -1,11 +1,14 @@
 #pragma once
 // The icon pictures of screens above 96 dpi (sized_icon_picture.h), with the Windows Imaging
-// Component decoding what the launcher does not read itself: PNG images and unusual bitmaps.
+// Component decoding what the launcher does not read itself: PNG images of forms png_pixels.h
+// leaves out, and unusual bitmaps.
 // COM must be initialised on the calling thread, as OLE is on the launcher's user-interface
 // thread.
 //
 // WIC rather than GDI+: under Wine GDI+ took 5 ms to decode a 256-pixel PNG image into pixels
 // (it decodes through WIC and then copies and converts), WIC itself 2.5 ms.
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "icons/sized_icon_picture.h"
@@ -27,10 +30,10 @@ class IconPictureScaler {
   IconPictureScaler(const IconPictureScaler&) = delete;
   IconPictureScaler& operator=(const IconPictureScaler&) = delete;
 
-  // sizedIconPicture with WIC as the decoder of other images.
+  // sizedIconPicture with our PNG decoder, then WIC, as the decoder of other images.
   IconImage sized(const IconImage& icon, int pixels);
-  // The pixels of a single-image icon file's image: bitmaps read by the launcher, the rest by
-  // WIC; nothing when neither can decode it.
+  // The pixels of a single-image icon file's image: bitmaps and PNG images read by the
+  // launcher, the rest by WIC; nothing when neither can decode it.
   std::optional<IconPixels> pixels(const IconImage& icon);
 
  private:
@@ -44,6 +47,12 @@ class IconPictureScaler {
   ComPtr<IWICImagingFactory> factory_;
   std::vector<Made> made_;  // the most recently asked first
 };
+
+// The pixels WIC decodes from the bytes of a picture (the first frame), as 32bppBGRA; nothing
+// when it cannot decode them or a side is above 1,024. The scaler's last resort, and the
+// reference our PNG decoder is held to.
+std::optional<IconPixels> wicPixels(IWICImagingFactory& factory,
+                                    std::span<const std::uint8_t> bytes);
 
 // A scaler's sized() for one picture.
 IconImage iconPictureForSize(const IconImage& icon, int pixels);
