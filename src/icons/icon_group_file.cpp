@@ -1,6 +1,7 @@
 #include "icons/icon_group_file.h"
 
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace tavo {
@@ -29,8 +30,17 @@ std::vector<ByteView> groupImages(const ByteReader& group, const IconImages& ima
     std::uint16_t count = group.u16(4);
     std::vector<ByteView> found(count);
     std::uint64_t remaining = images.sectionSize();
+    // A group of thousands of entries names one image over and over (or the zeros past the
+    // section's end, which read as number 0): the last look-up is kept.
+    std::optional<std::uint16_t> lastNumber;
+    ByteView lastImage;
     for (std::uint16_t j = 0; j < count; ++j) {
-        ByteView image = images.numbered(groupEntry(group, j).number);
+        const std::uint16_t number = groupEntry(group, j).number;
+        if (number != lastNumber) {
+            lastNumber = number;
+            lastImage = images.numbered(number);
+        }
+        const ByteView image = lastImage;
         if (image.size() > remaining) continue;
         remaining -= image.size();
         found[j] = image;
@@ -98,10 +108,14 @@ Bytes iconGroupFile(ByteView groupData, const IconImages& images) {
 
 Bytes iconGroupSingles(ByteView groupData, const IconImages& images) {
     std::vector<ByteView> found = groupImages(ByteReader(groupData), images);
+    // As bytes, so that each of up to 65,535 copies is one block move, not a conversion of each
+    // character.
+    const ByteView separator(reinterpret_cast<const std::uint8_t*>(IconSeparator.data()),
+                             IconSeparator.size());
     Bytes out;
-    out.reserve(found.size() * (22 + IconSeparator.size()) + totalSize(found));
+    out.reserve(found.size() * (22 + separator.size()) + totalSize(found));
     for (std::size_t j = 0; j < found.size(); ++j) {
-        if (j > 0) out.insert(out.end(), IconSeparator.begin(), IconSeparator.end());
+        if (j > 0) appendBytes(out, separator);
         appendSingleImageFile(out, found[j], ImageKind::Icon);
     }
     return out;
