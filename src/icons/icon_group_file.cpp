@@ -1,6 +1,8 @@
 #include "icons/icon_group_file.h"
 
+#include <algorithm>
 #include <iterator>
+#include <span>
 #include <optional>
 #include <vector>
 
@@ -78,6 +80,33 @@ void appendSingleImageFile(Bytes& out, ByteView image, ImageKind kind) {
     appendBytes(out, image);
 }
 
+// How many images from j on are the same bytes as found[j] (at least 1): a group may name one
+// image, or a missing one, 65,535 times.
+std::size_t sameImagesFrom(const std::vector<ByteView>& found, std::size_t j) {
+    auto same = [](ByteView a, ByteView b) {
+        return a.data() == b.data() && a.size() == b.size();
+    };
+    std::size_t run = 1;
+    while (j + run < found.size() && same(found[j + run], found[j])) ++run;
+    return run;
+}
+
+// count copies of block after out's bytes, made by doubling what is already copied: a few
+// block moves instead of one append for each copy.
+void appendRepeated(Bytes& out, ByteView block, std::size_t count) {
+    const std::size_t total = block.size() * count;
+    if (total == 0) return;
+    const std::size_t start = out.size();
+    out.resize(start + total);
+    const std::span<std::uint8_t> area = std::span<std::uint8_t>(out).subspan(start);
+    std::ranges::copy(block, area.begin());
+    for (std::size_t done = block.size(); done < total;) {
+        const std::size_t step = std::min(done, total - done);
+        std::ranges::copy(area.first(step), area.subspan(done).begin());
+        done += step;
+    }
+}
+
 }  // namespace
 
 Bytes singleImageFile(ByteView image, ImageKind kind) {
@@ -102,21 +131,29 @@ Bytes iconGroupFile(ByteView groupData, const IconImages& images) {
         appendFileEntry(out, entry.width, entry.height, entry.size, offset);
         offset += entry.size;
     }
-    for (ByteView image : found) appendBytes(out, image);
+    for (std::size_t j = 0; j < found.size();) {
+        const std::size_t run = sameImagesFrom(found, j);
+        appendRepeated(out, found[j], run);
+        j += run;
+    }
     return out;
 }
 
 Bytes iconGroupSingles(ByteView groupData, const IconImages& images) {
     std::vector<ByteView> found = groupImages(ByteReader(groupData), images);
-    // As bytes, so that each of up to 65,535 copies is one block move, not a conversion of each
-    // character.
     const ByteView separator(reinterpret_cast<const std::uint8_t*>(IconSeparator.data()),
                              IconSeparator.size());
     Bytes out;
     out.reserve(found.size() * (22 + separator.size()) + totalSize(found));
-    for (std::size_t j = 0; j < found.size(); ++j) {
-        if (j > 0) appendBytes(out, separator);
-        appendSingleImageFile(out, found[j], ImageKind::Icon);
+    for (std::size_t j = 0; j < found.size();) {
+        const std::size_t run = sameImagesFrom(found, j);
+        Bytes file;  // the separator before every file but the first, then the file
+        if (j > 0) appendBytes(file, separator);
+        appendSingleImageFile(file, found[j], ImageKind::Icon);
+        appendBytes(out, file);
+        if (j == 0) file.insert(file.begin(), separator.begin(), separator.end());
+        appendRepeated(out, file, run - 1);
+        j += run;
     }
     return out;
 }

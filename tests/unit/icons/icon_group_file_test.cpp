@@ -132,6 +132,30 @@ TEST(IconGroupFile, SinglesAreJoinedBySeparators) {
                                singleImageFile(filled(40, 6), ImageKind::Icon)}));
 }
 
+// Runs of one image, of a missing one and single ones: the same bytes as each file written in
+// turn (runs are copied as blocks). Icon 7 makes the section large enough for every repeat.
+TEST(IconGroupFile, RepeatedImagesGiveEachFileInTurn) {
+    PeResourceReader reader = readerWithIcons(
+        {icon(5, filled(30, 5)), icon(6, filled(40, 6)), icon(7, filled(1000, 7))});
+    const std::vector<std::uint16_t> numbers{5, 5, 5, 9, 9, 6, 5, 6, 6, 6, 6, 6, 9};
+    std::vector<GroupEntry> entries;
+    for (std::uint16_t n : numbers) entries.push_back({16, 16, 30, n});
+    auto image = [](std::uint16_t n) {
+        return n == 5 ? filled(30, 5) : n == 6 ? filled(40, 6) : Bytes{};
+    };
+    Bytes singles, images;
+    for (std::size_t j = 0; j < numbers.size(); ++j) {
+        if (j > 0) appendBytes(singles, test::bytesOf(std::string(IconSeparator)));
+        appendBytes(singles, singleImageFile(image(numbers[j]), ImageKind::Icon));
+        appendBytes(images, image(numbers[j]));
+    }
+    EXPECT_EQ(reader.iconGroupSingles(groupData(1, entries)), singles);
+    const Bytes file = reader.iconGroupFile(groupData(1, entries));
+    const std::size_t directory = 6 + 16 * numbers.size();
+    ASSERT_EQ(file.size(), directory + images.size());
+    EXPECT_EQ(Bytes(file.begin() + static_cast<std::ptrdiff_t>(directory), file.end()), images);
+}
+
 Bytes bitmapHeader(std::int32_t width, std::int32_t height, std::uint16_t bits) {
     Bytes header;
     appendU32(header, 40);
