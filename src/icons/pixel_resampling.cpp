@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tavo {
 namespace {
@@ -12,12 +17,13 @@ using Channels = float __attribute__((vector_size(16)));
 
 // Which source pixels make each target pixel, and how much each weighs (the weights of one
 // target pixel sum to 1): target pixel i takes `count[i]` source pixels from `first[i]`, their
-// weights at i × stride in `weights`. One flat table, so a picture makes three allocations
-// instead of one a target pixel.
+// weights at i × stride in `weights`, each in all four channels so that it multiplies a pixel
+// as it is read. One flat table, so a picture makes three allocations instead of one a target
+// pixel.
 struct Taps {
     std::vector<int> first;
     std::vector<int> count;
-    std::vector<float> weights;
+    std::vector<Channels> weights;
     int stride = 0;
 };
 
@@ -33,10 +39,10 @@ Taps tapsFor(int from, int to) {
     const double widen = std::max(1.0, ratio);
     const double reach = 2 * widen;
     Taps taps;
-    taps.stride = static_cast<int>(std::ceil(2 * reach)) + 2;
+    taps.stride = (static_cast<int>(std::ceil(2 * reach)) + 2 + 3) / 4 * 4;  // see resampleRow
     taps.first.resize(static_cast<std::size_t>(to));
     taps.count.resize(static_cast<std::size_t>(to));
-    taps.weights.assign(static_cast<std::size_t>(to) * taps.stride, 0.0f);
+    taps.weights.assign(static_cast<std::size_t>(to) * taps.stride, Channels{});
     std::vector<double> weights(static_cast<std::size_t>(taps.stride));
     for (int i = 0; i < to; ++i) {
         const double centre = (i + 0.5) * ratio;
@@ -50,31 +56,57 @@ Taps tapsFor(int from, int to) {
         }
         taps.first[i] = first;
         taps.count[i] = last - first + 1;
-        float* out = &taps.weights[static_cast<std::size_t>(i) * taps.stride];
-        for (int k = 0; k < taps.count[i]; ++k) out[k] = static_cast<float>(weights[k] / sum);
+        Channels* out = &taps.weights[static_cast<std::size_t>(i) * taps.stride];
+        for (int k = 0; k < taps.count[i]; ++k) out[k] = Channels{} + static_cast<float>(weights[k] / sum);
     }
     return taps;
+}
+
+// A pixel's four bytes as four floats. The compiler converts a vector of bytes one lane at a
+// time; widened to 32-bit integers first (two unpacks against zero) it takes one instruction.
+Channels pixelChannels(const std::uint8_t* at) {
+    std::uint32_t word;
+    std::memcpy(&word, at, 4);
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(word));
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
+#else
+    return Channels{float(word & 0xFF), float(word >> 8 & 0xFF), float(word >> 16 & 0xFF),
+                    float(word >> 24)};
+#endif
 }
 
 // One row of the picture with its colours multiplied by their alpha.
 void premultiplyRow(const std::uint8_t* row, int width, Channels* out) {
     for (int x = 0; x < width; ++x) {
-        const std::uint8_t* in = row + 4 * x;
-        const float alpha = in[3];
-        const float cover = alpha * (1.0f / 255.0f);
-        out[x] = Channels{in[0] * cover, in[1] * cover, in[2] * cover, alpha};
+        const Channels pixel = pixelChannels(row + 4 * x);
+        const float cover = pixel[3] * (1.0f / 255.0f);
+        out[x] = pixel * Channels{cover, cover, cover, 1.0f};
     }
 }
 
-// The row resampled across: `in` has as many pixels as the taps reach, `out` one a target.
+// The row resampled across: `in` has as many pixels as the taps reach and kPadding more,
+// `out` one a target. Four sums of every fourth tap, added at the end: one sum over all taps
+// waits for each addition before the next (some 18 of them a target pixel when 256 pixels
+// shrink to 60), where four run side by side. The taps are taken four at a time, the last
+// four filled up with weights of 0 (the stride is a multiple of 4) over the padding.
+constexpr int kPadding = 3;
+
 void resampleRow(const Channels* in, const Taps& across, Channels* out) {
     const std::size_t width = across.first.size();
     for (std::size_t x = 0; x < width; ++x) {
         const Channels* from = in + across.first[x];
-        const float* weight = &across.weights[x * across.stride];
-        Channels sum{0, 0, 0, 0};
-        for (int k = 0; k < across.count[x]; ++k) sum += weight[k] * from[k];
-        out[x] = sum;
+        const Channels* weight = &across.weights[x * across.stride];
+        const int count = across.count[x];
+        Channels sum0{}, sum1{}, sum2{}, sum3{};
+        for (int k = 0; k < count; k += 4) {
+            sum0 += weight[k] * from[k];
+            sum1 += weight[k + 1] * from[k + 1];
+            sum2 += weight[k + 2] * from[k + 2];
+            sum3 += weight[k + 3] * from[k + 3];
+        }
+        out[x] = (sum0 + sum1) + (sum2 + sum3);
     }
 }
 
@@ -103,23 +135,27 @@ IconPixels resampled(const IconPixels& picture, int width, int height) {
     const Taps across = tapsFor(picture.width, width);
     const Taps down = tapsFor(picture.height, height);
 
-    // Across first, row by row: picture.height rows of the new width. The colours are
-    // multiplied into one reused row as they are read rather than into a copy of the picture:
-    // under Wine a fresh buffer of a megabyte costs more than all the arithmetic.
-    std::vector<Channels> source(static_cast<std::size_t>(picture.width));
-    std::vector<Channels> rows(static_cast<std::size_t>(width) * picture.height);
-    for (int y = 0; y < picture.height; ++y) {
-        premultiplyRow(&picture.bgra[4ull * y * picture.width], picture.width, source.data());
-        resampleRow(source.data(), across, &rows[static_cast<std::size_t>(y) * width]);
-    }
-    // Then down, a target row at a time: each weighted source row is added whole.
+    // Across, row by row, and down, a target row at a time: each target row adds up whole
+    // source rows resampled across. Those rows are made as the first target row that needs
+    // them comes, into a ring that holds as many as one target row takes (the taps of later
+    // target rows start no earlier), and the colours are multiplied into one reused row as
+    // they are read: under Wine a fresh buffer of 256 KB costs more than all the arithmetic.
+    const std::size_t ringRows = static_cast<std::size_t>(down.stride);
+    std::vector<Channels> source(static_cast<std::size_t>(picture.width) + kPadding);
+    std::vector<Channels> ring(ringRows * width);
+    const auto ringRow = [&](int y) { return &ring[static_cast<std::size_t>(y) % ringRows * width]; };
+    int made = 0;  // source rows resampled across so far
     IconPixels result{width, height, std::vector<std::uint8_t>(4ull * width * height)};
     std::vector<Channels> line(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
+        for (; made < down.first[y] + down.count[y]; ++made) {
+            premultiplyRow(&picture.bgra[4ull * made * picture.width], picture.width, source.data());
+            resampleRow(source.data(), across, ringRow(made));
+        }
         std::fill(line.begin(), line.end(), Channels{0, 0, 0, 0});
-        const float* weight = &down.weights[static_cast<std::size_t>(y) * down.stride];
+        const Channels* weight = &down.weights[static_cast<std::size_t>(y) * down.stride];
         for (int k = 0; k < down.count[y]; ++k) {
-            const Channels* in = &rows[static_cast<std::size_t>(down.first[y] + k) * width];
+            const Channels* in = ringRow(down.first[y] + k);
             for (int x = 0; x < width; ++x) line[x] += weight[k] * in[x];
         }
         std::uint8_t* out = &result.bgra[4ull * y * width];

@@ -9,6 +9,7 @@
 #include "icons/byte_reader.h"
 #include "icons/pixel_resampling.h"
 #include "icons/sized_icon_picture.h"
+#include "reference_resampling.h"
 
 namespace tavo {
 namespace {
@@ -170,6 +171,40 @@ TEST(Resampling, TransparentPixelsLendNoColourToTheEdges) {
             }
         }
         EXPECT_GT(faint, 0) << side;  // the edge is smooth
+    }
+}
+
+// A picture of every colour and alpha, sharp steps among them, in a fixed pattern.
+IconPixels patterned(int width, int height) {
+    IconPixels pixels{width, height, {}};
+    std::uint32_t state = 12345;
+    for (int i = 0; i < width * height; ++i) {
+        state = state * 1103515245u + 12345u;
+        const std::uint8_t alpha = (state >> 28) < 3 ? 0 : (state >> 28) < 8 ? 255 : state >> 9;
+        pixels.bgra.insert(pixels.bgra.end(), {std::uint8_t(state >> 16), std::uint8_t(state >> 8),
+                                               std::uint8_t(state >> 24), alpha});
+    }
+    return pixels;
+}
+
+// The filter as it is made fast (rows made as they are first needed and kept in a ring, taps
+// four at a time over a padded row, pixels widened in vector registers) draws what the plain
+// filter draws, to a step of rounding, for pictures taller and wider than square, shrunk and
+// grown.
+TEST(Resampling, TheFastFilterDrawsWhatThePlainFilterDraws) {
+    struct Case {
+        int fromWidth, fromHeight, width, height;
+    };
+    const Case cases[] = {{256, 256, 60, 60}, {256, 256, 72, 72}, {194, 313, 60, 97},
+                          {313, 194, 97, 60}, {48, 48, 60, 60},   {48, 48, 144, 144},
+                          {7, 300, 3, 41},    {300, 7, 41, 3},    {1, 1, 5, 5},
+                          {5, 3, 1, 1},       {33, 17, 17, 33}};
+    for (const Case& c : cases) {
+        const IconPixels picture = patterned(c.fromWidth, c.fromHeight);
+        EXPECT_LE(test::largestDifference(resampled(picture, c.width, c.height),
+                                          test::referenceResampled(picture, c.width, c.height)),
+                  1)
+            << c.fromWidth << "x" << c.fromHeight << " to " << c.width << "x" << c.height;
     }
 }
 
