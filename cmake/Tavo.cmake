@@ -79,3 +79,38 @@ function(tavo_embed)
   add_library(${E_TARGET} STATIC ${source} ${header})
   tavo_options(${E_TARGET})
 endfunction()
+
+# Makes the Windows program TARGET load the DLLs of the named import libraries at the first call
+# into each instead of before its start. For every NAME=DLL pair, cmake/delay_import_lib.py makes
+# libNAME.a of every function the platform's libNAME.a imports, with a stub that loads DLL at the
+# first call, and the plain objects the platform's library holds, into a folder only TARGET
+# searches first, so -lNAME finds it wherever the link line asks for it (also
+# where the compiler driver adds the library itself). The program defines what a failed load does
+# (src/app/win32/delay_load_failure.cpp).
+#   tavo_delay_load(tavo gdiplus=gdiplus.dll ole32=ole32.dll)
+function(tavo_delay_load target)
+  set(out_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}-delay-load)
+  set(outputs)
+  foreach(pair ${ARGN})
+    string(REGEX REPLACE "=.*$" "" name ${pair})
+    string(REGEX REPLACE "^[^=]*=" "" dll ${pair})
+    find_file(TAVO_IMPORT_LIB_${name} lib${name}.a PATHS ${CMAKE_FIND_ROOT_PATH}/lib NO_DEFAULT_PATH)
+    if(NOT TAVO_IMPORT_LIB_${name})
+      message(FATAL_ERROR "tavo_delay_load: no lib${name}.a")
+    endif()
+    set(lib ${out_dir}/lib${name}.a)
+    add_custom_command(
+      OUTPUT ${lib}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND python3 ${TAVO_ROOT}/cmake/delay_import_lib.py ${CMAKE_NM} ${CMAKE_AR}
+              ${CMAKE_DLLTOOL} ${TAVO_IMPORT_LIB_${name}} ${dll} ${lib}
+      DEPENDS ${TAVO_IMPORT_LIB_${name}} ${TAVO_ROOT}/cmake/delay_import_lib.py
+      COMMENT "Import library of ${dll} loaded at the first call")
+    list(APPEND outputs ${lib})
+  endforeach()
+  add_custom_target(${target}_delay_load DEPENDS ${outputs})
+  add_dependencies(${target} ${target}_delay_load)
+  target_link_options(${target} PRIVATE -L${out_dir})
+  # A change of the list must relink the program.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${outputs})
+endfunction()

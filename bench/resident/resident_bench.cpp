@@ -6,9 +6,12 @@
 //    to the window visible (its first frame is drawn before it shows);
 //  - the hand-over of a second start from another folder: from starting the second process to
 //    the first copy's window visible, and to the second process's end;
-//  - a process that does nothing (this program started again), for what Wine's start of any
-//    process costs.
-// Each timing is taken ROUNDS times; the median and the fastest are printed.
+//  - the floor of any start: tavo-empty-program.exe (beside this program: a window program
+//    built as tavo.exe is, importing kernel32, user32 and the C runtime, that ends at once),
+//    copied to a folder of its own and started the same way, in turns with the second starts,
+//    so both see the same load. The hand-over less this floor is the part that is tavo.exe's.
+// Each timing is taken ROUNDS times; the median and the fastest are printed. A display frame
+// (16.7 ms at 60 Hz) beyond the tray click's showing is the target of the hand-over.
 //   scripts/wine-run.sh build/win/bench/resident/tavo-resident-bench.exe TAVO.EXE [SECONDS [ROUNDS]]
 #include <windows.h>
 
@@ -164,13 +167,47 @@ std::wstring temporaryFolder(const wchar_t* name) {
   return folder;
 }
 
+std::wstring besideThisProgram(const wchar_t* name) {
+  wchar_t self[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::wstring path(self, length);
+  return path.substr(0, path.find_last_of(L'\\') + 1) + name;
+}
+
+// The hand-overs of second starts (to the window visible and to their end), in turns with
+// starts of the empty program from a folder of its own.
+void timeHandOvers(HWND window, const std::wstring& second, const std::wstring& secondFolder,
+                   const std::wstring& empty, const std::wstring& emptyFolder, int rounds,
+                   Figures& handOver, Figures& secondEnds, Figures& floor) {
+  for (int round = 0; round < rounds; ++round) {
+    Process again;
+    const double started = nowMs();
+    if (!start(second, L"", secondFolder, again)) break;
+    if (waitUntil([window] { return IsWindowVisible(window) != FALSE; }, 10000)) {
+      handOver.add(nowMs() - started);
+    }
+    if (WaitForSingleObject(again.handle, 10000) == WAIT_OBJECT_0) secondEnds.add(nowMs() - started);
+    Sleep(300);
+    hide(window);
+    Process nothing;
+    const double emptyStarted = nowMs();
+    if (!start(empty, L"", emptyFolder, nothing)) break;
+    if (WaitForSingleObject(nothing.handle, 10000) == WAIT_OBJECT_0) {
+      floor.add(nowMs() - emptyStarted);
+    }
+  }
+}
+
 int run(const std::wstring& tavo, int seconds, int rounds) {
   const std::wstring firstFolder = temporaryFolder(L"first");
   const std::wstring secondFolder = temporaryFolder(L"second");
+  const std::wstring emptyFolder = temporaryFolder(L"empty");
   const std::wstring first = firstFolder + L"\\tavo.exe", second = secondFolder + L"\\tavo.exe";
+  const std::wstring empty = emptyFolder + L"\\tavo-empty-program.exe";
   if (!CopyFileW(tavo.c_str(), first.c_str(), FALSE) ||
-      !CopyFileW(tavo.c_str(), second.c_str(), FALSE)) {
-    std::printf("cannot copy %ls\n", tavo.c_str());
+      !CopyFileW(tavo.c_str(), second.c_str(), FALSE) ||
+      !CopyFileW(besideThisProgram(L"tavo-empty-program.exe").c_str(), empty.c_str(), FALSE)) {
+    std::printf("cannot copy %ls or tavo-empty-program.exe\n", tavo.c_str());
     return 1;
   }
   Process launcher;
@@ -199,7 +236,7 @@ int run(const std::wstring& tavo, int seconds, int rounds) {
   std::printf("  %d s hidden in the notification area:  %.3f s  (%.2f%% of a core)\n", seconds,
               hidden, 100.0 * hidden / seconds);
 
-  Figures show, handOver, secondEnds, noop;
+  Figures show, handOver, secondEnds, floor;
   for (int round = 0; round < rounds; ++round) {
     const double clicked = nowMs();
     PostMessageW(window, TrayMessage, 1, WM_LBUTTONUP);
@@ -209,31 +246,16 @@ int run(const std::wstring& tavo, int seconds, int rounds) {
     Sleep(300);
     hide(window);
   }
-  for (int round = 0; round < rounds; ++round) {
-    Process again;
-    const double started = nowMs();
-    if (!start(second, L"", secondFolder, again)) break;
-    if (waitUntil([window] { return IsWindowVisible(window) != FALSE; }, 10000)) {
-      handOver.add(nowMs() - started);
-    }
-    if (WaitForSingleObject(again.handle, 10000) == WAIT_OBJECT_0) secondEnds.add(nowMs() - started);
-    Sleep(300);
-    hide(window);
-  }
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  for (int round = 0; round < rounds; ++round) {
-    Process nothing;
-    const double started = nowMs();
-    if (!start(self, L" nothing", L"", nothing)) break;
-    WaitForSingleObject(nothing.handle, 10000);
-    noop.add(nowMs() - started);
-  }
+  timeHandOvers(window, second, secondFolder, empty, emptyFolder, rounds, handOver, secondEnds,
+                floor);
   std::printf("\ntimes:\n");
   print("tray click on the hidden launcher -> window visible", show);
   print("second start (another folder) -> first window visible", handOver);
   print("second start -> second process ended", secondEnds);
-  print("a process that does nothing, start -> end", noop);
+  print("the empty program (kernel32, user32), start -> end", floor);
+  std::printf("  %-58s median %7.1f ms  (target: at most %.1f, the tray click + a frame)\n",
+              "tavo.exe's own part: hand-over - the empty program", handOver.median() - floor.median(),
+              show.median() + 16.7);
   const bool ownFolder = GetFileAttributesW((secondFolder + L"\\常用").c_str()) ==
                          INVALID_FILE_ATTRIBUTES;
   std::printf("\nthe second starts read no folder of their own: %s\n", ownFolder ? "yes" : "NO");
@@ -246,7 +268,6 @@ int run(const std::wstring& tavo, int seconds, int rounds) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc == 2 && std::wcscmp(argv[1], L"nothing") == 0) return 0;
   if (argc < 2) {
     std::printf("usage: tavo-resident-bench TAVO.EXE [SECONDS [ROUNDS]]\n");
     return 2;

@@ -5,6 +5,7 @@ turns starting with Windows on and off in the user's Run key (the mark follows t
 and exits; the icon comes back when the notification area is made anew; hidden, the launcher
 takes no processor time."""
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -18,6 +19,9 @@ import tavo_e2e as e2e  # noqa: E402
 RUN_KEY = "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"
 SHOW, START_WITH_WINDOWS, EXIT = 1, 2, 3  # the tray menu's items
 BOX = "提示："
+# DLLs a running launcher loads at its first call into each: a second start loads none.
+LATE_DLLS = {"comctl32.dll", "comdlg32.dll", "gdiplus.dll", "ole32.dll", "oleaut32.dll",
+             "shell32.dll", "shlwapi.dll", "windowscodecs.dll", "wininet.dll", "winmm.dll"}
 
 
 def run_value():
@@ -83,10 +87,16 @@ class ResidentTest(e2e.LauncherTestCase):
         shutil.copy2(e2e.os.environ["TAVO_EXE"], folder / "tavo.exe")
         return folder
 
-    def start_copy(self, folder):
-        process = subprocess.Popen(["wine", str(folder / "tavo.exe")], cwd=folder,
-                                   env=e2e.wine_env(), stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
+    def start_copy(self, folder, dll_log=None):
+        """Starts tavo.exe in the folder; with dll_log, Wine writes each DLL it loads there."""
+        env = e2e.wine_env()
+        stderr = subprocess.DEVNULL
+        if dll_log is not None:
+            env["WINEDEBUG"] = "-all,+loaddll"
+            stderr = open(dll_log, "wb")
+            self.addCleanup(stderr.close)
+        process = subprocess.Popen(["wine", str(folder / "tavo.exe")], cwd=folder, env=env,
+                                   stdout=subprocess.DEVNULL, stderr=stderr)
         self.addCleanup(lambda: process.poll() is None and (process.kill(), process.wait()))
         return process
 
@@ -119,8 +129,16 @@ class ResidentTest(e2e.LauncherTestCase):
         app.start()
         self.hide(app)
         other = self.another_folder("second")
-        second = self.start_copy(other)
+        dll_log = other.parent / (other.name + "-dlls.txt")
+        self.addCleanup(dll_log.unlink, True)
+        second = self.start_copy(other, dll_log)
         self.assertEqual(second.wait(timeout=60), 0)
+        # It loaded what any program with a window loads, none of what only a running
+        # launcher needs.
+        log = dll_log.read_text(errors="replace")
+        loaded = re.findall(r'Loaded L"[^"]*\\\\([^"\\\\]+)"', log)
+        self.assertIn("tavo.exe", loaded)
+        self.assertEqual(sorted({d.lower() for d in loaded} & LATE_DLLS), [], loaded)
         # Shown, restored from the notification area, in front; the second made nothing.
         self.assertTrue(e2e.wait_for(lambda: app.window_state() == (True, False), timeout=10))
         app.screenshot("handed-over")
