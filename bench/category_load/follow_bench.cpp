@@ -2,9 +2,10 @@
 // on the launcher's path: the folder watch, the settling of its notices, the category store's
 // reload from the folder and the icon grid on a layered 900 x 635 host. Each round changes one
 // file from outside (a shortcut copied in, then deleted again, in turn) and times, from the
-// watching thread's wake-up (the notification): the window thread's notice, the reload done and
-// the grid on screen (nothing left to paint). Then the processor time the whole process takes
-// while nothing changes, with the watch and without it.
+// watching thread's wake-up (the notification): the window thread's notice, the reload done
+// (targets checked only for the files read afresh), the grid on screen (drawn at once, as the
+// launcher does), and the reload that checks every target after it done and drawn. Then the
+// processor time the whole process takes while nothing changes, with the watch and without it.
 // With "unchecked" as a third argument, targets are not checked (to see what the checks cost).
 //   scripts/wine-run.sh build/win/bench/category_load/tavo-follow-bench.exe [ENTRIES [ROUNDS
 //   [unchecked]]]
@@ -45,8 +46,9 @@ struct Following {
   FolderWatch* watch = nullptr;
   CategoryStore* store = nullptr;
   ChangeSettle settle;
+  UiHost* host = nullptr;
   std::atomic<double> woken{-1};  // the watching thread's notice, on the monotonic clock
-  double noticed = -1, reloaded = -1;
+  double noticed = -1, reloaded = -1, shown = -1;
   int reloads = 0;
 };
 Following* following = nullptr;
@@ -68,8 +70,11 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     KillTimer(window, SettleTimer);
     for (int k : following->settle.due(static_cast<std::int64_t>(nowMs()))) {
       if (k != 1) continue;
-      following->store->reloadFromFolder(1);
+      following->store->reloadFromFolder(1, TargetsChecked::ReadAfresh);
       following->reloaded = nowMs();
+      following->host->paintPending();
+      following->shown = nowMs();
+      following->store->reloadFromFolder(1, TargetsChecked::All);
       ++following->reloads;
     }
     armTimer(window);
@@ -96,10 +101,6 @@ void idle(DWORD seconds) {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
   }
 }
-
-struct Round {
-  double toNotice, toReload, toScreen;
-};
 
 void printRow(const char* what, std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -135,6 +136,7 @@ int run(int entries, int rounds, bool checked) {
   Following f;
   following = &f;
   f.store = &store;
+  f.host = &w.host;
   HWND window = w.window;
   std::vector<std::string> folders;
   for (int k = 1; k <= 4; ++k) folders.push_back(categoryFolder(runDirectory, k));
@@ -145,7 +147,7 @@ int run(int entries, int rounds, bool checked) {
   f.watch = &watch;
   settle(w.host);
 
-  std::vector<double> toNotice, toReload, toScreen, fromOperation;
+  std::vector<double> toNotice, toReload, toScreen, toChecked, fromOperation;
   const std::string changed = folder + "新程序.lnk";
   for (int r = 0; r < rounds; ++r) {
     f.woken = -1;
@@ -161,15 +163,16 @@ int run(int entries, int rounds, bool checked) {
       while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     }
     settle(w.host);
-    const double screen = nowMs();
+    const double allChecked = nowMs();
     if (f.reloaded < 0) {
       std::printf("round %d: no reload within 5 s\n", r + 1);
       continue;
     }
     toNotice.push_back(f.noticed - f.woken);
     toReload.push_back(f.reloaded - f.woken);
-    toScreen.push_back(screen - f.woken);
-    fromOperation.push_back(screen - operation);
+    toScreen.push_back(f.shown - f.woken);
+    toChecked.push_back(allChecked - f.woken);
+    fromOperation.push_back(f.shown - operation);
     idle(0);
     Sleep(200);  // the next change stands alone
     idle(0);
@@ -188,6 +191,7 @@ int run(int entries, int rounds, bool checked) {
     printRow("notification -> window's notice", toNotice);
     printRow("notification -> reload done", toReload);
     printRow("notification -> on screen", toScreen);
+    printRow("notification -> all targets checked, drawn", toChecked);
     printRow("file operation -> on screen", fromOperation);
   }
   std::printf("  grid at the end: %d items; reloads: %d\n", count, f.reloads);

@@ -62,10 +62,10 @@ void CatalogueCommands::runEntry(int index, RunAs how) {
   if (started) runs_.ran(path);
 }
 
-void CatalogueCommands::folderChanged(int category) {
-  if (category != launcher_.currentCategory) return;
-  const FolderReload reload = store_.reloadFromFolder(category);
-  if (!reload.changed) return;
+bool CatalogueCommands::folderChanged(int category, TargetsChecked checked) {
+  if (category != launcher_.currentCategory) return false;
+  const FolderReload reload = store_.reloadFromFolder(category, checked);
+  if (!reload.changed) return false;
   auto follow = [&reload](std::int32_t& index) {
     if (index >= 1 && index <= static_cast<int>(reload.newIndexOf.size())) {
       index = reload.newIndexOf[index - 1];
@@ -73,6 +73,7 @@ void CatalogueCommands::folderChanged(int category) {
   };
   follow(launcher_.selectedIndex);
   follow(launcher_.pointedIndex);
+  return true;
 }
 
 void CatalogueCommands::deleteItem(int index) {

@@ -44,8 +44,10 @@ class CatalogueCommands {
   void openProgramFolder();
   void toggleEditMode();
   // The folder of category changed on disk: the current category's grid follows it, and the
-  // pointer's and the right click's entries keep naming the same entries.
-  void folderChanged(int category);
+  // pointer's and the right click's entries keep naming the same entries. With
+  // TargetsChecked::ReadAfresh only the files read afresh have their targets checked. True
+  // when the grid changed.
+  bool folderChanged(int category, TargetsChecked checked = TargetsChecked::All);
   // True (and told) when the target of entry index of the current category is gone now: it is
   // not handed to the shell then.
   bool tellIfMissing(int index);

@@ -164,11 +164,13 @@ struct CategoryStore::ReloadPlan {
   std::vector<Entry> entries;
 };
 
-// A file whose stamp is what the load saw keeps its target; only whether that target is there
-// is asked again. Files new or written since are read; a 搜索 view's query still filters them.
+// A file whose stamp is what the load saw keeps its target; whether that target is there is
+// asked again when every target is checked. Files new or written since are read and checked;
+// a 搜索 view's query still filters them.
 CategoryStore::ReloadPlan CategoryStore::planReload(int category,
                                                     const std::vector<ListedShortcut>& listing,
-                                                    const TargetCheck& check) {
+                                                    const TargetCheck& check,
+                                                    TargetsChecked checked) {
   const std::string& folder = folders_[category - 1];
   const std::vector<std::string>& list = lists_[category - 1];
   const std::vector<EntryFacts>& facts = facts_[category - 1];
@@ -190,8 +192,10 @@ CategoryStore::ReloadPlan CategoryStore::planReload(int category,
       if (query && !targetMatches(entry.facts.target, *query)) continue;
     }
     const bool wasMissing = entry.facts.missing;
-    entry.facts.missing =
-        !entry.facts.target.empty() && check(entry.facts.target) == TargetState::Missing;
+    if (!same || checked == TargetsChecked::All) {
+      entry.facts.missing =
+          !entry.facts.target.empty() && check(entry.facts.target) == TargetState::Missing;
+    }
     // A program that came back shows its own icon instead of the stand-in.
     entry.newIcon = !same || (wasMissing && !entry.facts.missing);
     plan.entries.push_back(std::move(entry));
@@ -237,7 +241,7 @@ void CategoryStore::applyReload(int category, ReloadPlan& plan, FolderReload& re
 // rename or removal of the launcher's own makes it plan again over the changed list. The icons
 // found are kept for that, and for the reload that overtook this one (during a burst of changes
 // each reload is overtaken by the next until the burst ends).
-FolderReload CategoryStore::reloadFromFolder(int category) {
+FolderReload CategoryStore::reloadFromFolder(int category, TargetsChecked checked) {
   FolderReload result;
   if (!valid(category) || category != currentCategory_) return result;
   const std::uint64_t thisLoad = ++loadsStarted_;
@@ -246,7 +250,8 @@ FolderReload CategoryStore::reloadFromFolder(int category) {
   std::unordered_map<std::string, std::pair<FileStamp, IconImage>>& found = reloadIcons_;
   for (;;) {
     const std::uint64_t changesBefore = listChanges_;
-    ReloadPlan plan = planReload(category, files_.listShortcutFiles(folder), newTargetCheck());
+    ReloadPlan plan =
+        planReload(category, files_.listShortcutFiles(folder), newTargetCheck(), checked);
     for (ReloadPlan::Entry& entry : plan.entries) {
       if (!entry.newIcon) continue;
       const auto known = found.find(entry.shortcut);

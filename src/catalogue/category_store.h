@@ -45,6 +45,10 @@ struct EntryFacts {
   bool missing = false;     // the target was gone when last checked
 };
 
+// Which targets a reload from the folder checks: only those of the files it reads afresh (whose
+// icon depends on the answer), the kept entries keeping their last answer; or every entry's.
+enum class TargetsChecked { ReadAfresh, All };
+
 // What a reload from the folder did to the current category's entries.
 struct FolderReload {
   bool changed = false;        // the grid was made again
@@ -79,7 +83,9 @@ class CategoryStore {
   // and their icons looked up. A folder that is gone shows as empty and is not made again
   // here. A category that is not current is left alone: switching to it loads it anyway.
   // A 搜索 view keeps its query. Nothing changes when the folder holds what is shown.
-  FolderReload reloadFromFolder(int category);
+  // TargetsChecked::ReadAfresh leaves the kept entries' targets to a later reload that checks
+  // All: the changed folder is then on screen before the whole category's targets are asked.
+  FolderReload reloadFromFolder(int category, TargetsChecked checked = TargetsChecked::All);
 
   // Targets are checked with these from now on (without them every target counts as present).
   void followTargets(MissingTargets missing) { missing_ = std::move(missing); }
@@ -123,7 +129,7 @@ class CategoryStore {
   SharedIcon iconFor(const SharedIconLookup& iconOf, const EntryFacts& facts) const;
   struct ReloadPlan;
   ReloadPlan planReload(int category, const std::vector<ListedShortcut>& listing,
-                        const TargetCheck& check);
+                        const TargetCheck& check, TargetsChecked checked);
   void applyReload(int category, ReloadPlan& plan, FolderReload& result);
 
   std::array<std::string, CategoryCount> folders_;

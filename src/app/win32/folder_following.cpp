@@ -62,12 +62,16 @@ void folderChanged(Launcher& l, WPARAM category, LPARAM watched) {
 }
 
 // Reloads run one at a time: a reload's icon lookups handle messages, this timer's among them.
+// What changed in the folder is drawn first; only then are the targets of the whole category
+// asked again (some 20 ms for 2,000 entries), and what that changes is drawn after.
 void folderChangesSettled(Launcher& l) {
   KillTimer(l.window, FolderSettleTimer);
   for (int k : l.folderChanges.due(nowMs())) {
     if (k != l.state.launcher.currentCategory || !l.laidOut) continue;
-    l.commands->folderChanged(k);
+    l.commands->folderChanged(k, TargetsChecked::ReadAfresh);
     entriesReloaded(l);
+    if (IsWindowVisible(l.window)) l.mainHost.paintPending();
+    if (l.commands->folderChanged(k, TargetsChecked::All)) entriesReloaded(l);
   }
   armSettleTimer(l);
 }

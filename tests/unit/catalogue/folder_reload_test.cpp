@@ -28,6 +28,7 @@ class FolderReloadTest : public ::testing::Test {
     store.followTargets({[this] {
                            ++checksMade;
                            return TargetCheck([this](std::string_view target) {
+                             asked.emplace_back(target);
                              return gone.count(std::string(target)) ? TargetState::Missing
                                                                     : TargetState::Present;
                            });
@@ -40,6 +41,7 @@ class FolderReloadTest : public ::testing::Test {
   FakeGrid grid;
   std::set<std::string> gone;  // targets that are not there
   int checksMade = 0;
+  Strings asked;  // the targets checked, in order
   Strings lookedUp;
   std::function<void()> duringIconLookup;
   CategoryStore store{RunDir, current, files, grid, [this](std::string_view target) {
@@ -200,6 +202,30 @@ TEST_F(FolderReloadTest, MissingTargetsAreMarkedAtLoadAndCheckedAgainAtReload) {
   gone = {"C:\\c.exe"};
   EXPECT_TRUE(store.checkMissingNow(1, 4));
   EXPECT_TRUE(grid.items[3].missing);
+}
+
+// A reload that checks only what it reads afresh asks a new file's target and leaves a kept
+// entry with its last answer; the reload that checks all then asks every target and marks it.
+TEST_F(FolderReloadTest, AReloadMayCheckOnlyTheFilesItReadsAfresh) {
+  loadThree();
+  gone = {"C:\\a.exe", "C:\\d.exe"};
+  files.add(Common, "d.lnk", "C:\\d.exe");
+  asked.clear();
+  EXPECT_TRUE(store.reloadFromFolder(1, TargetsChecked::ReadAfresh).changed);
+  EXPECT_EQ(asked, (Strings{"C:\\d.exe"}));
+  EXPECT_EQ(store.missingOf(1), (std::vector<bool>{false, false, false, true}));
+  EXPECT_EQ(grid.items[3], (GridItem{"d", "stand-in:C:\\d.exe", true}));
+  expectAligned();
+
+  asked.clear();
+  const FolderReload all = store.reloadFromFolder(1, TargetsChecked::All);
+  EXPECT_TRUE(all.changed);
+  EXPECT_EQ(all.newIndexOf, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(asked.size(), 4u);
+  EXPECT_EQ(store.missingOf(1), (std::vector<bool>{true, false, false, true}));
+  EXPECT_EQ(grid.items[0], (GridItem{"a", "icon:C:\\a.exe", true}));
+  expectAligned();
+  EXPECT_FALSE(store.reloadFromFolder(1, TargetsChecked::All).changed);
 }
 
 TEST_F(FolderReloadTest, AddedAndRetargetedEntriesAreChecked) {
