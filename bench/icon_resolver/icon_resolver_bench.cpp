@@ -205,7 +205,7 @@ int runSizedSplit(const std::string& corpusFolder, const std::string& out) {
       timed(warm ? ignored : resolve48Time, [&] { return load.resolve(file); });
       const IconImage chosen =
           timed(warm ? ignored : resolveTime, [&] { return load.resolve(file, kSide); });
-      const std::optional<IconPixels> pixels =
+      const IconPixels* pixels =
           timed(warm ? ignored : decodeTime, [&] { return scaler.pixels(chosen); });
       if (!pixels) continue;
       const IconPixels made = timed(warm ? ignored : resampleTime,

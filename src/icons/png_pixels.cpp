@@ -96,6 +96,7 @@ std::span<const Pass> passesOf(const Format& f) {
 // The zlib stream of the data chunks inflated into `out`, which it must fill exactly: a stream
 // that ends short of it, would run past it, or goes on after its end is refused.
 bool inflateExactly(const std::vector<PngBytes>& data, std::vector<std::uint8_t>& out) {
+    // The whole output at once with Z_FINISH: zlib then keeps no window of it to go on from.
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) return false;
     stream.next_out = out.data();
@@ -109,7 +110,7 @@ bool inflateExactly(const std::vector<PngBytes>& data, std::vector<std::uint8_t>
             stream.avail_in = static_cast<uInt>(data[next].size());
             ++next;
         }
-        result = inflate(&stream, Z_NO_FLUSH);
+        result = inflate(&stream, Z_FINISH);
         // No progress with all input taken: the next chunk goes on. With input left, the
         // output is full: the stream holds more than the picture.
         if (result == Z_BUF_ERROR && stream.avail_in == 0) result = Z_OK;
@@ -223,27 +224,36 @@ bool placePass(const Format& f, const Pass& pass, std::uint8_t* rows, IconPixels
 
 }  // namespace
 
-std::optional<IconPixels> pngPixels(std::span<const std::uint8_t> png, std::uint32_t largestSide) {
+bool pngPixelsInto(std::span<const std::uint8_t> png, std::uint32_t largestSide, IconPixels& out,
+                   std::vector<std::uint8_t>& inflated) {
     const std::optional<PngChunks> parts = pngChunks(png);
-    if (!parts) return std::nullopt;
+    if (!parts) return false;
     const PngHeader& h = parts->header;
     if (h.width > largestSide || h.height > largestSide ||
         !pictureSizeAllowed(PictureSize{h.width, h.height})) {
-        return std::nullopt;
+        return false;
     }
     const std::optional<Format> format = formatOf(*parts);
-    if (!format) return std::nullopt;
+    if (!format) return false;
     std::size_t total = 0;
     for (const Pass& pass : passesOf(*format)) total += passBytes(*format, pass);
-    std::vector<std::uint8_t> filtered(total);
-    if (!inflateExactly(parts->data, filtered)) return std::nullopt;
-    IconPixels pixels{static_cast<int>(h.width), static_cast<int>(h.height),
-                      std::vector<std::uint8_t>(std::size_t{4} * h.width * h.height)};
-    std::uint8_t* rows = filtered.data();
+    inflated.resize(total);
+    if (!inflateExactly(parts->data, inflated)) return false;
+    out.width = static_cast<int>(h.width);
+    out.height = static_cast<int>(h.height);
+    out.bgra.resize(std::size_t{4} * h.width * h.height);
+    std::uint8_t* rows = inflated.data();
     for (const Pass& pass : passesOf(*format)) {
-        if (!placePass(*format, pass, rows, pixels)) return std::nullopt;
+        if (!placePass(*format, pass, rows, out)) return false;
         rows += passBytes(*format, pass);
     }
+    return true;
+}
+
+std::optional<IconPixels> pngPixels(std::span<const std::uint8_t> png, std::uint32_t largestSide) {
+    IconPixels pixels;
+    std::vector<std::uint8_t> inflated;
+    if (!pngPixelsInto(png, largestSide, pixels, inflated)) return std::nullopt;
     return pixels;
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "icons/pixel_icon_file.h"
 
@@ -30,5 +31,12 @@ namespace tavo {
 // converts them is not pinned down), a palette index past the palette, a side above
 // largestSide or a picture outside pictureSizeAllowed, damaged or cut bytes.
 std::optional<IconPixels> pngPixels(std::span<const std::uint8_t> png, std::uint32_t largestSide);
+
+// pngPixels into buffers the caller keeps from one image to the next: `out` gets the pixels
+// and `inflated` holds the filtered rows meanwhile, both only grown. Under Wine fresh buffers
+// for a 256-pixel image cost a fifth of its decode (0.25 of 1.15 ms). False, with `out` of no
+// use, where pngPixels gives nothing.
+bool pngPixelsInto(std::span<const std::uint8_t> png, std::uint32_t largestSide, IconPixels& out,
+                   std::vector<std::uint8_t>& inflated);
 
 }  // namespace tavo

@@ -9,8 +9,8 @@ namespace tavo {
 IconImage sizedIconPicture(const IconImage& icon, int pixels, const IconDecoder& decodeOther) {
     const int side = iconPictureSide(pixels);
     if (side == kGridIconPixels || isBitmapIconOfSide(icon, side)) return icon;
-    std::optional<IconPixels> source = bitmapIconPixels(icon);
-    if (!source && decodeOther) source = decodeOther(icon);
+    const std::optional<IconPixels> read = bitmapIconPixels(icon);
+    const IconPixels* source = read ? &*read : decodeOther ? decodeOther(icon) : nullptr;
     if (!source) return icon;
     IconImage made = pixelIconFile(resampled(*source, side, side));
     return made.empty() ? icon : made;

@@ -6,15 +6,15 @@
 // what a category of thousands of entries holds (72 × 72 × 4 bytes each at 150%), where a kept
 // 256-pixel image would take 256 KiB an entry once decoded.
 #include <functional>
-#include <optional>
 
 #include "icons/pixel_icon_file.h"
 
 namespace tavo {
 
-// The pixels of an image the launcher does not read itself (a PNG stream, a compressed bitmap),
-// from the platform's decoders; nothing when they cannot decode it.
-using IconDecoder = std::function<std::optional<IconPixels>(const IconImage& icon)>;
+// The pixels of an image that bitmapIconPixels does not read (a PNG stream, a compressed
+// bitmap), held by the decoder until it is asked again, so that its buffers serve one image
+// after another; null when it cannot decode it.
+using IconDecoder = std::function<const IconPixels*(const IconImage& icon)>;
 
 // At 48 pixels and below: icon unchanged. Above: a 32-bit single-image icon of
 // iconPictureSide(pixels) a side, resampled (pixel_resampling.h) from the image's pixels,

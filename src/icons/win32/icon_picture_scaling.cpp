@@ -24,6 +24,10 @@ constexpr std::uint32_t kLargestDecodedSide = 1024;
 constexpr std::size_t kKeptPictures = 16;
 constexpr std::size_t kLargestKeptImage = 300 * 1024;
 
+// The largest decode buffers a scaler keeps for the next image: those of a 512-pixel image.
+// Larger ones, which only odd icons need, are let go once their picture is made.
+constexpr std::size_t kLargestKeptBuffer = 1024 * 1024 + 1024;
+
 // A PNG image is decoded on its own, any other image as the icon file it is. Measured first:
 // a header may declare any number of pixels, and the decoder would allocate them.
 std::optional<std::span<const std::uint8_t>> decodableBytes(const IconImage& icon) {
@@ -78,22 +82,34 @@ std::optional<IconPixels> wicPixels(IWICImagingFactory& factory,
 IconPictureScaler::IconPictureScaler() = default;
 IconPictureScaler::~IconPictureScaler() = default;
 
-std::optional<IconPixels> IconPictureScaler::decoded(const IconImage& icon) {
+const IconPixels* IconPictureScaler::decoded(const IconImage& icon) {
+  trimBuffers();
   const std::optional<std::span<const std::uint8_t>> bytes = decodableBytes(icon);
-  if (!bytes) return std::nullopt;
-  if (isPngIcon(icon)) {
-    if (std::optional<IconPixels> ours = pngPixels(*bytes, kLargestDecodedSide)) return ours;
+  if (!bytes) return nullptr;
+  if (isPngIcon(icon) && pngPixelsInto(*bytes, kLargestDecodedSide, held_, inflated_)) {
+    return &held_;
   }
   if (!factory_ &&
       FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                               IID_IWICImagingFactory, reinterpret_cast<void**>(factory_.put())))) {
-    return std::nullopt;
+    return nullptr;
   }
-  return wicPixels(*factory_.get(), *bytes);
+  std::optional<IconPixels> platform = wicPixels(*factory_.get(), *bytes);
+  if (!platform) return nullptr;
+  held_ = std::move(*platform);
+  return &held_;
 }
 
-std::optional<IconPixels> IconPictureScaler::pixels(const IconImage& icon) {
-  if (std::optional<IconPixels> read = bitmapIconPixels(icon)) return read;
+void IconPictureScaler::trimBuffers() {
+  if (held_.bgra.capacity() > kLargestKeptBuffer) held_ = {};
+  if (inflated_.capacity() > kLargestKeptBuffer) inflated_ = {};
+}
+
+const IconPixels* IconPictureScaler::pixels(const IconImage& icon) {
+  if (std::optional<IconPixels> read = bitmapIconPixels(icon)) {
+    held_ = std::move(*read);
+    return &held_;
+  }
   return decoded(icon);
 }
 
@@ -107,6 +123,7 @@ IconImage IconPictureScaler::sized(const IconImage& icon, int pixels) {
   }
   IconImage picture =
       sizedIconPicture(icon, pixels, [this](const IconImage& image) { return decoded(image); });
+  trimBuffers();
   if (icon.size() <= kLargestKeptImage) {
     if (made_.size() == kKeptPictures) made_.pop_back();
     made_.insert(made_.begin(), Made{side, icon, picture});

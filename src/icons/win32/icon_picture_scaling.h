@@ -8,6 +8,7 @@
 // WIC rather than GDI+: under Wine GDI+ took 5 ms to decode a 256-pixel PNG image into pixels
 // (it decodes through WIC and then copies and converts), WIC itself 2.5 ms.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,7 +23,8 @@ namespace tavo {
 // that needs it and kept: made afresh for each picture it cost more under Wine than the
 // resampling. The last pictures made are kept with the images they came from, so that the
 // entries that show one image (shortcuts to one program, documents of one type, folders) decode
-// and resample it once. Use it on one thread only, while COM stays initialised there.
+// and resample it once, and so are the buffers of the last decode, for the next. Use it on one
+// thread only, while COM stays initialised there.
 class IconPictureScaler {
  public:
   IconPictureScaler();
@@ -33,11 +35,15 @@ class IconPictureScaler {
   // sizedIconPicture with our PNG decoder, then WIC, as the decoder of other images.
   IconImage sized(const IconImage& icon, int pixels);
   // The pixels of a single-image icon file's image: bitmaps and PNG images read by the
-  // launcher, the rest by WIC; nothing when neither can decode it.
-  std::optional<IconPixels> pixels(const IconImage& icon);
+  // launcher, the rest by WIC; null when neither can decode it. Held by the scaler until its
+  // next call.
+  const IconPixels* pixels(const IconImage& icon);
 
  private:
-  std::optional<IconPixels> decoded(const IconImage& icon);
+  // The pixels of an image bitmapIconPixels does not read, held in held_ until the next.
+  const IconPixels* decoded(const IconImage& icon);
+  // Lets go of decode buffers above the size kept for the next image.
+  void trimBuffers();
 
   struct Made {
     int side = 0;
@@ -46,6 +52,10 @@ class IconPictureScaler {
   };
   ComPtr<IWICImagingFactory> factory_;
   std::vector<Made> made_;  // the most recently asked first
+  // The last decoded pixels and the inflated rows of the last PNG image, kept for the next
+  // image's decode: under Wine fresh buffers cost a fifth of a 256-pixel PNG image's decode.
+  IconPixels held_;
+  std::vector<std::uint8_t> inflated_;
 };
 
 // The pixels WIC decodes from the bytes of a picture (the first frame), as 32bppBGRA; nothing

@@ -50,11 +50,18 @@ std::vector<FixtureCase> fixtureCases() {
     return cases;
 }
 
+// Each fixture decoded afresh, and all of them one after another into the same buffers, as a
+// scaler decodes its images: what an image before left in them never shows.
 TEST(PngPixels, FixturesDecodeToTheirSamplesOrNothing) {
     const std::vector<FixtureCase> cases = fixtureCases();
     ASSERT_GT(cases.size(), 40u);
+    IconPixels reused;
+    std::vector<std::uint8_t> inflated;
     for (const FixtureCase& c : cases) {
-        const std::optional<IconPixels> pixels = pngPixels(fileBytes(c.name + ".png"), kLargestSide);
+        const std::vector<std::uint8_t> png = fileBytes(c.name + ".png");
+        const std::optional<IconPixels> pixels = pngPixels(png, kLargestSide);
+        const bool intoReused = pngPixelsInto(png, kLargestSide, reused, inflated);
+        EXPECT_EQ(intoReused, c.decodes) << c.name;
         if (!c.decodes) {
             EXPECT_FALSE(pixels) << c.name;
             continue;
@@ -62,7 +69,11 @@ TEST(PngPixels, FixturesDecodeToTheirSamplesOrNothing) {
         ASSERT_TRUE(pixels) << c.name;
         EXPECT_EQ(pixels->width, c.width) << c.name;
         EXPECT_EQ(pixels->height, c.height) << c.name;
-        EXPECT_EQ(pixels->bgra, fileBytes(c.name + ".bgra")) << c.name;
+        const std::vector<std::uint8_t> expected = fileBytes(c.name + ".bgra");
+        EXPECT_EQ(pixels->bgra, expected) << c.name;
+        EXPECT_EQ(reused.width, c.width) << c.name;
+        EXPECT_EQ(reused.height, c.height) << c.name;
+        EXPECT_EQ(reused.bgra, expected) << c.name;
     }
 }
 

@@ -219,9 +219,10 @@ TEST(SizedIconPicture, MakesTheAskedSideFromBitmapsAndAsksTheDecoderForTheRest) 
     const Rows blue(32, std::vector<std::uint32_t>(32, 0xFF0000FF));
     const IconImage icon32 = bitmapIcon(32, blue, {});
     int asked = 0;
-    IconDecoder decoder = [&asked](const IconImage&) -> std::optional<IconPixels> {
+    const IconPixels red16 = plain(16, 16, kRed);
+    IconDecoder decoder = [&](const IconImage&) {
         ++asked;
-        return plain(16, 16, kRed);
+        return &red16;
     };
     // At 48 and below, and at the image's own side, the icon is kept byte for byte.
     for (int pixels : {0, 16, 48}) EXPECT_EQ(sizedIconPicture(icon32, pixels, decoder), icon32);
@@ -238,7 +239,7 @@ TEST(SizedIconPicture, MakesTheAskedSideFromBitmapsAndAsksTheDecoderForTheRest) 
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(argbRows(*bitmapIconPixels(fromPng)), Rows(96, std::vector<std::uint32_t>(96, kRed)));
     // What nothing decodes is left for the grid as it was.
-    EXPECT_EQ(sizedIconPicture(png, 96, [](const IconImage&) { return std::nullopt; }), png);
+    EXPECT_EQ(sizedIconPicture(png, 96, [](const IconImage&) { return nullptr; }), png);
     EXPECT_EQ(sizedIconPicture(png, 96, {}), png);
 }
 

@@ -246,7 +246,7 @@ TEST(IconPictureScaling, TheFastFilterDrawsWhatTheFirstFilterDrew) {
                            "wordpad.exe", "shell32.dll"}) {
     const std::string path = std::string("Z:\\usr\\lib\\x86_64-linux-gnu\\wine\\x86_64-windows\\") + name;
     for (int pixels : {48, 256}) {
-      const std::optional<IconPixels> source = scaler.pixels(resolver.resolve(path, pixels));
+      const IconPixels* source = scaler.pixels(resolver.resolve(path, pixels));
       if (!source) continue;
       for (int side : {30, 40, 50, 60, 72, 80, 96, 144}) {
         const int difference = largestDifference(resampled(*source, side, side),

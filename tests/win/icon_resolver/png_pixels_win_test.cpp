@@ -70,11 +70,13 @@ TEST_F(PngAgainstWic, EveryFixtureOursDecodesIsWhatWicDecodes) {
 }
 
 // Wine's programs carry their 256-pixel images as PNG streams: the images a screen above
-// 96 dpi shows for them.
+// 96 dpi shows for them. One scaler decodes them all, one after another into its kept buffers,
+// as a load does.
 TEST_F(PngAgainstWic, WineProgramsPngImagesAreWhatWicDecodes) {
   const std::string folder = "Z:\\usr\\lib\\x86_64-linux-gnu\\wine\\x86_64-windows\\";
   Win32IconPlatform platform;
   IconResolver resolver(platform.services([] {}));
+  IconPictureScaler scaler;
   int compared = 0;
   for (const char* pattern : {"*.exe", "*.cpl"}) {
     WIN32_FIND_DATAW found{};
@@ -87,6 +89,9 @@ TEST_F(PngAgainstWic, WineProgramsPngImagesAreWhatWicDecodes) {
       const auto* bytes = reinterpret_cast<const std::uint8_t*>(icon.data());
       const std::span<const std::uint8_t> png(bytes + 22, icon.size() - 22);
       EXPECT_TRUE(sameAsWic(png, name)) << name << ": ours refused it";
+      const IconPixels* scaled = scaler.pixels(icon);
+      const std::optional<IconPixels> wic = wicPixels(*factory.get(), png);
+      EXPECT_TRUE(scaled && wic && scaled->bgra == wic->bgra) << name << " through the scaler";
       ++compared;
     } while (FindNextFileW(search, &found));
     FindClose(search);
