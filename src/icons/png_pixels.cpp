@@ -208,6 +208,7 @@ bool convertRow(const Format& f, const std::uint8_t* row, std::uint32_t width, s
 // Undoes the filters of one pass whose rows start at `rows` and puts its pixels in place.
 bool placePass(const Format& f, const Pass& pass, std::uint8_t* rows, IconPixels& pixels) {
     const std::uint32_t width = passWidth(f, pass), height = passHeight(f, pass);
+    if (width == 0 || height == 0) return true;  // an empty pass has no rows, not even filters
     const std::size_t length = rowBytes(f, width);
     const std::vector<std::uint8_t> zeros(length);
     const std::uint8_t* prior = zeros.data();
