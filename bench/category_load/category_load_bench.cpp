@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/icon_grid_pictures.h"
 #include "first_frame.h"
 #include "load_corpus.h"
 #include "load_run.h"
@@ -49,6 +50,7 @@ const SideName kSides[] = {{LoadSide::Floor, "floor"},     {LoadSide::Ours, "our
 int runSide(const std::string& name, const std::string& runDirectory, int category,
             const std::string& out) {
   if (!initialiseToolkit()) return 1;
+  readBitmapIconsOurselves();  // as tavo.exe decodes the grid's pictures
   for (const SideName& s : kSides) {
     if (name != s.name) continue;
     std::ofstream(out) << describe(runLoad(s.side, runDirectory, category)) << '\n';
@@ -128,7 +130,9 @@ std::string selfPath() {
 }
 
 // tavo.exe, copied into the run directory so that its category folders are the benchmark's,
-// and the minimal program, each started `rounds` times in turn; the fastest of each.
+// and the minimal program, each started `rounds` times in turn; the fastest of each. A first
+// start finds none of the files the launcher keeps between starts; a later start follows one
+// that ran until it had written them (the icon cache, the start pictures).
 void printStartUp(int rounds, const std::string& launcher, const std::string& runDirectory) {
   const std::string copy = runDirectory + "\\tavo.exe";
   const std::string minimal = folderOf(selfPath()) + "\\tavo-minimal-window.exe";
@@ -136,17 +140,34 @@ void printStartUp(int rounds, const std::string& launcher, const std::string& ru
     std::printf("\nno start-up figure: could not copy %s\n", launcher.c_str());
     return;
   }
-  double ours = -1, least = -1;
-  for (int round = 0; round < std::max(rounds, 3); ++round) {
-    const double o = firstFrameMs(copy, runDirectory);
-    const double m = firstFrameMs(minimal, folderOf(minimal));
-    if (o >= 0 && (ours < 0 || o < ours)) ours = o;
-    if (m >= 0 && (least < 0 || m < least)) least = m;
+  const std::vector<std::string> kept = {runDirectory + "\\TavoIcons.cache",
+                                         runDirectory + "\\TavoStart.cache"};
+  const auto forget = [&kept] {
+    for (const std::string& file : kept) DeleteFileW(toWide(file).c_str());
+  };
+  const auto fastest = [](double& best, double figure) {
+    if (figure >= 0 && (best < 0 || figure < best)) best = figure;
+  };
+  const int n = std::max(rounds, 3);
+  double first = -1, later = -1, least = -1;
+  for (int round = 0; round < n; ++round) {
+    forget();
+    fastest(first, firstFrameMs(copy, runDirectory));
+    fastest(least, firstFrameMs(minimal, folderOf(minimal)));
   }
-  std::printf("\nstart-up, from the process's start to its window on the screen (fastest of %d): "
-              "tavo.exe %.0f ms (category 1 of %d entries), a minimal layered window %.0f ms: "
-              "%.2fx\n",
-              std::max(rounds, 3), ours, kSizes[0], least, least > 0 ? ours / least : 0);
+  forget();
+  const bool primed = runUntilFilesExist(copy, runDirectory, kept);
+  for (int round = 0; round < n; ++round) {
+    fastest(later, firstFrameMs(copy, runDirectory));
+    fastest(least, firstFrameMs(minimal, folderOf(minimal)));
+  }
+  std::printf("\nstart-up, from the process's start to its window on the screen (fastest of %d; "
+              "category 1 of %d entries): a minimal layered window %.0f ms; tavo.exe, a first "
+              "start %.0f ms (%.2fx), a later start %.0f ms (%.2fx)%s\n",
+              n, kSizes[0], least, first, least > 0 ? first / least : 0, later,
+              least > 0 ? later / least : 0,
+              primed ? "" : " (the kept files were not all written: not a later start)");
+  forget();
   DeleteFileW(toWide(copy).c_str());
 }
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
 #include "ui/win32/monotonic_clock.h"
@@ -25,34 +27,80 @@ BOOL CALLBACK visibleWindowOf(HWND window, LPARAM data) {
 
 }  // namespace
 
-double firstFrameMs(const std::string& program, const std::string& folder) {
+namespace {
+
+struct Started {
+  KernelHandle process;
+  KernelHandle thread;
+  DWORD id = 0;
+};
+
+std::optional<Started> start(const std::string& program, const std::string& folder) {
   const std::wstring path = toWide(program);
   std::wstring command = L"\"" + path + L"\"";
   STARTUPINFOW startup{sizeof startup};
   PROCESS_INFORMATION process{};
-  const double start = win32::monotonicMs();
   if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       toWide(folder).c_str(), &startup, &process)) {
-    return -1;
+    return std::nullopt;
   }
-  KernelHandle processHandle(process.hProcess);
-  KernelHandle threadHandle(process.hThread);
-  Search search{process.dwProcessId};
+  return Started{KernelHandle(process.hProcess), KernelHandle(process.hThread),
+                 process.dwProcessId};
+}
+
+HWND visibleWindow(DWORD process) {
+  Search search{process};
+  EnumWindows(visibleWindowOf, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Closes the window, and ends the process when it does not end within 3 s.
+void close(Started& started, HWND window) {
+  if (window) PostMessageW(window, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(started.process.get(), 3000) != WAIT_OBJECT_0) {
+    TerminateProcess(started.process.get(), 1);
+    WaitForSingleObject(started.process.get(), 3000);
+  }
+}
+
+}  // namespace
+
+double firstFrameMs(const std::string& program, const std::string& folder) {
+  const double begun = win32::monotonicMs();
+  std::optional<Started> started = start(program, folder);
+  if (!started) return -1;
+  HWND found = nullptr;
   double shown = -1;
-  while (win32::monotonicMs() - start < 30000) {
-    EnumWindows(visibleWindowOf, reinterpret_cast<LPARAM>(&search));
-    if (search.found) {
-      shown = win32::monotonicMs() - start;
+  while (win32::monotonicMs() - begun < 30000) {
+    if ((found = visibleWindow(started->id))) {
+      shown = win32::monotonicMs() - begun;
       break;
     }
-    if (WaitForSingleObject(processHandle.get(), 1) == WAIT_OBJECT_0) break;
+    if (WaitForSingleObject(started->process.get(), 1) == WAIT_OBJECT_0) break;
   }
-  if (search.found) PostMessageW(search.found, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(processHandle.get(), 3000) != WAIT_OBJECT_0) {
-    TerminateProcess(processHandle.get(), 1);
-    WaitForSingleObject(processHandle.get(), 3000);
-  }
+  close(*started, found);
   return shown;
+}
+
+bool runUntilFilesExist(const std::string& program, const std::string& folder,
+                        const std::vector<std::string>& files, int timeoutMs) {
+  const double begun = win32::monotonicMs();
+  std::optional<Started> started = start(program, folder);
+  if (!started) return false;
+  const auto allThere = [&files] {
+    for (const std::string& file : files) {
+      if (GetFileAttributesW(toWide(file).c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+    }
+    return true;
+  };
+  bool there = false;
+  while (!(there = allThere()) && win32::monotonicMs() - begun < timeoutMs) {
+    if (WaitForSingleObject(started->process.get(), 20) == WAIT_OBJECT_0) break;
+  }
+  // What the files' writers began is finished before the window closes.
+  Sleep(500);
+  close(*started, visibleWindow(started->id));
+  return there;
 }
 
 }  // namespace tavo

@@ -23,6 +23,7 @@
 #include "app/win32/icon_lookup.h"
 #include "catalogue/category_store.h"
 #include "catalogue/change_settle.h"
+#include "app/win32/icon_grid_pictures.h"
 #include "load_corpus.h"
 #include "load_window.h"
 #include "platform/win32/folder_watch.h"
@@ -211,6 +212,7 @@ int run(int entries, int rounds, bool checked) {
 int main(int argc, char** argv) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   if (!tavo::initialiseToolkit()) return 1;
+  tavo::readBitmapIconsOurselves();  // as tavo.exe decodes the grid's pictures
   const int entries = argc > 1 ? std::atoi(argv[1]) : 2000;
   const int rounds = argc > 2 ? std::atoi(argv[2]) : 20;
   const bool checked = !(argc > 3 && std::string(argv[3]) == "unchecked");

@@ -1,5 +1,8 @@
 #include "catalogue/entry_cache_file.h"
 
+#include "formats/check_value.h"
+#include "formats/record_fields.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -25,88 +28,30 @@ std::uint64_t loadU64(const char* at) {
 
 }  // namespace
 
-// Four independent multiply-and-rotate lanes over 8-byte words, so a file of tens of megabytes
-// is checked at memory speed. Each step is invertible, so any one changed word changes the
-// value. It finds damage, not tampering.
-std::uint64_t entryCacheCheck(std::string_view bytes) {
-  constexpr std::uint64_t kPrime = 0x9E3779B185EBCA87ull;
-  std::uint64_t lanes[4] = {1, 2, 3, 4};
-  std::size_t at = 0;
-  for (; at + 32 <= bytes.size(); at += 32) {
-    for (int lane = 0; lane < 4; ++lane) {
-      const std::uint64_t word = loadU64(bytes.data() + at + 8 * lane);
-      lanes[lane] = std::rotl(lanes[lane] ^ (word * kPrime), 31) * kPrime;
-    }
-  }
-  std::uint64_t value = bytes.size();
-  for (std::uint64_t lane : lanes) value = std::rotl(value ^ lane, 27) * kPrime;
-  for (; at < bytes.size(); ++at) {
-    value = (value ^ static_cast<unsigned char>(bytes[at])) * kPrime;
-  }
-  return value ^ (value >> 29);
-}
+std::uint64_t entryCacheCheck(std::string_view bytes) { return checkValue(bytes); }
 
 namespace {
 
-// Reads fields one at a time from a run of bytes; past the end it fails and stays failed.
-class Fields {
- public:
-  explicit Fields(std::string_view bytes) : bytes_(bytes) {}
+FileStamp readStamp(RecordFields& in) {
+  FileStamp stamp;
+  stamp.size = in.u64();
+  stamp.writeTime = in.u64();
+  return stamp;
+}
 
-  bool failed() const { return failed_; }
-  bool atEnd() const { return at_ == bytes_.size(); }
-
-  std::uint32_t u32() { return static_cast<std::uint32_t>(number(4)); }
-  std::uint64_t u64() { return number(8); }
-  std::string_view run(std::uint64_t length) {
-    if (failed_ || length > bytes_.size() - at_) {
-      failed_ = true;
-      return {};
-    }
-    std::string_view out = bytes_.substr(at_, length);
-    at_ += length;
-    return out;
-  }
-  std::string_view text() {
-    const std::uint32_t length = u32();
-    if (length > kMaxText) failed_ = true;
-    return run(length);
-  }
-  FileStamp stamp() {
-    FileStamp stamp;
-    stamp.size = u64();
-    stamp.writeTime = u64();
-    return stamp;
-  }
-
- private:
-  std::uint64_t number(int width) {
-    const std::string_view bytes = run(width);
-    std::uint64_t value = 0;
-    for (int k = static_cast<int>(bytes.size()) - 1; k >= 0; --k) {
-      value = (value << 8) | static_cast<unsigned char>(bytes[k]);
-    }
-    return value;
-  }
-
-  std::string_view bytes_;
-  std::size_t at_ = 0;
-  bool failed_ = false;
-};
-
-std::optional<KnownShortcut> readShortcut(Fields& in) {
+std::optional<KnownShortcut> readShortcut(RecordFields& in) {
   KnownShortcut shortcut;
-  shortcut.path = in.text();
-  shortcut.stamp = in.stamp();
-  shortcut.target = in.text();
+  shortcut.path = in.text(kMaxText);
+  shortcut.stamp = readStamp(in);
+  shortcut.target = in.text(kMaxText);
   shortcut.lastUse = in.u64();
   if (in.failed() || shortcut.path.empty() || !shortcut.stamp.known()) return std::nullopt;
   return shortcut;
 }
 
-std::optional<KnownPictureUse> readPicture(Fields& in, const std::shared_ptr<const std::string>& file) {
+std::optional<KnownPictureUse> readPicture(RecordFields& in, const std::shared_ptr<const std::string>& file) {
   auto picture = std::make_shared<KnownPicture>();
-  picture->target = in.text();
+  picture->target = in.text(kMaxText);
   const std::uint32_t pixels = in.u32();
   const std::uint64_t lastUse = in.u64();
   const std::uint32_t sources = in.u32();
@@ -115,7 +60,7 @@ std::optional<KnownPictureUse> readPicture(Fields& in, const std::shared_ptr<con
   }
   picture->pixels = static_cast<int>(pixels);
   for (std::uint32_t k = 0; k < sources; ++k) {
-    IconSource source{std::string(in.text()), in.stamp()};
+    IconSource source{std::string(in.text(kMaxText)), readStamp(in)};
     if (source.path.empty() || !source.stamp.known()) return std::nullopt;
     picture->sources.push_back(std::move(source));
   }
@@ -127,7 +72,7 @@ std::optional<KnownPictureUse> readPicture(Fields& in, const std::shared_ptr<con
 }
 
 // The records between header and check value, all of them or none.
-std::optional<EntryCacheContents> readRecords(Fields& in, std::uint32_t shortcuts,
+std::optional<EntryCacheContents> readRecords(RecordFields& in, std::uint32_t shortcuts,
                                               std::uint32_t pictures,
                                               const std::shared_ptr<const std::string>& file) {
   EntryCacheContents contents;
@@ -145,16 +90,6 @@ std::optional<EntryCacheContents> readRecords(Fields& in, std::uint32_t shortcut
   return contents;
 }
 
-void putU32(std::string& out, std::uint32_t value) {
-  for (int k = 0; k < 4; ++k) out.push_back(static_cast<char>(value >> (8 * k)));
-}
-void putU64(std::string& out, std::uint64_t value) {
-  for (int k = 0; k < 8; ++k) out.push_back(static_cast<char>(value >> (8 * k)));
-}
-void putText(std::string& out, std::string_view text) {
-  putU32(out, static_cast<std::uint32_t>(text.size()));
-  out.append(text);
-}
 void putStamp(std::string& out, const FileStamp& stamp) {
   putU64(out, stamp.size);
   putU64(out, stamp.writeTime);
@@ -189,7 +124,7 @@ EntryCacheContents readEntryCache(std::shared_ptr<const std::string> file) {
   const std::string_view bytes = *file;
   const std::string_view checked = bytes.substr(0, bytes.size() - kCheckBytes);
   if (bytes.substr(0, kMagic.size()) != kMagic) return {};
-  Fields header(bytes.substr(kMagic.size(), kHeaderBytes - kMagic.size()));
+  RecordFields header(bytes.substr(kMagic.size(), kHeaderBytes - kMagic.size()));
   const std::uint32_t version = header.u32();
   const std::uint32_t shortcuts = header.u32();
   const std::uint32_t pictures = header.u32();
@@ -200,7 +135,7 @@ EntryCacheContents readEntryCache(std::shared_ptr<const std::string> file) {
     return {};
   }
   if (loadU64(bytes.data() + checked.size()) != entryCacheCheck(checked)) return {};
-  Fields records(checked.substr(kHeaderBytes));
+  RecordFields records(checked.substr(kHeaderBytes));
   return readRecords(records, shortcuts, pictures, file).value_or(EntryCacheContents{});
 }
 

@@ -65,8 +65,8 @@ struct EntryCacheContents {
   std::vector<KnownPictureUse> pictures;
 };
 
-// The check value that closes a file over the bytes before it. (A fuzzer sets it, so that its
-// inputs reach the records.)
+// The check value that closes a file over the bytes before it (formats/check_value.h). (A
+// fuzzer sets it, so that its inputs reach the records.)
 std::uint64_t entryCacheCheck(std::string_view bytes);
 
 // The records of a cache file; empty for any file that is not sound. The pictures' bytes are

@@ -11,6 +11,7 @@
 #include "app/hot_key_setting.h"
 #include "app/shared_state.h"
 #include "app/win32/scan_window.h"
+#include "app/win32/start_pictures.h"
 #include "catalogue/catalogue_commands.h"
 #include "catalogue/category_store.h"
 #include "catalogue/change_settle.h"
@@ -75,6 +76,7 @@ struct Launcher {
   std::optional<WeatherPicture> weatherWaiting;  // arrived before the layout was done
   std::unique_ptr<StatusTicker> ticker;
   EntryCache entryCache;  // opened at set-up, where the run directory is known
+  StartPictureFile startPictures;  // opened at set-up, saved after the first frame
   Win32ShortcutFiles diskFiles;
   RunHistory runs;  // opened by the set-up
   KnownShortcuts knownFiles{diskFiles, entryCache.known()};  // targets of earlier starts

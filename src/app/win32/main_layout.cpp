@@ -140,7 +140,10 @@ void buildMainWindow(Launcher& l) {
   host.captionStyle = CaptionDerive | ExtraCaptionButtons;
   host.opacity = 220;
   host.draggable = false;
+  host.keptBackground = l.startPictures.background();
+  host.offersBackgroundLayer = true;
   l.mainHost.bind(l.window, host);
+  l.startPictures.takeLayerOf(l.mainHost);
   // On a screen of another dpi the icons are looked up again at their new side.
   l.mainHost.onScaleChanged = [&l](DisplayScale) { l.commands->refreshCategory(); };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/run_directory.h"
+#include "app/win32/icon_grid_pictures.h"
 #include "app/win32/launcher.h"
 #include "app/win32/main_window.h"
 #include "app/win32/single_copy.h"
@@ -42,6 +43,7 @@ int startRoutine(HINSTANCE instance) {
   auto launcher = std::make_unique<Launcher>();
   launcher->state.runDirectory = runDirectoryOf(executablePath());
   initialiseToolkit();
+  readBitmapIconsOurselves();
   if (createMainWindow(instance, *launcher) == nullptr) return 0;
 
   MSG message;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ui/win32/font_cache.h"
 #include "ui/win32/gdiplus_canvas.h"
@@ -91,18 +92,73 @@ const GlowTextImage& GlowTextCache::image(const GlowTextLine& line) {
   std::string key = keyOf(line);
   if (auto found = index_.find(key); found != index_.end()) {
     entries_.splice(entries_.begin(), entries_, found->second);
+    found->second->second.used = true;
     return found->second->second;
   }
   entries_.emplace_front(key, render(line));
+  entries_.front().second.used = true;
   index_.emplace(std::move(key), entries_.begin());
   bytes_ += entries_.front().second.bytes;
-  // The newest picture stays whatever its size: the caller is about to copy it.
+  trim();
+  return entries_.front().second;
+}
+
+// The newest picture stays whatever its size: the caller is about to copy it.
+void GlowTextCache::trim() {
   while (entries_.size() > 1 && (entries_.size() > MaxEntries || bytes_ > MaxBytes)) {
     bytes_ -= entries_.back().second.bytes;
     index_.erase(entries_.back().first);
     entries_.pop_back();
   }
-  return entries_.front().second;
+}
+
+void GlowTextCache::adopt(const KeptPicture& kept) {
+  const std::size_t bytes = std::size_t(kept.size.width) * kept.size.height * 4;
+  if (kept.kind != KeptPictureKind::GlowingLine || index_.contains(kept.key) ||
+      kept.size.width <= 0 || kept.size.height <= 0 || kept.pixels.size() != bytes ||
+      bytes > MaxPictureBytes) {
+    return;
+  }
+  GlowTextImage image;
+  image.pixels.resize(bytes / 4);
+  std::memcpy(image.pixels.data(), kept.pixels.data(), bytes);
+  image.bitmap = std::make_unique<Bitmap>(kept.size.width, kept.size.height, kept.size.width * 4,
+                                          PixelFormat32bppPARGB,
+                                          reinterpret_cast<BYTE*>(image.pixels.data()));
+  if (image.bitmap->GetLastStatus() != Ok) return;
+  image.offset = kept.offset;
+  image.bytes = bytes;
+  // Taken pictures go last: anything drawn in this run is newer.
+  entries_.emplace_back(kept.key, std::move(image));
+  index_.emplace(kept.key, std::prev(entries_.end()));
+  bytes_ += bytes;
+  trim();
+}
+
+std::vector<KeptPicture> GlowTextCache::usedPictures() const {
+  std::vector<KeptPicture> out;
+  for (const auto& [key, image] : entries_) {
+    if (!image.used || !image.bitmap) continue;
+    Bitmap& bitmap = *image.bitmap;
+    const Size size{static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight())};
+    BitmapData data{};
+    Gdiplus::Rect all(0, 0, size.width, size.height);
+    if (bitmap.LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok) continue;
+    KeptPicture kept{KeptPictureKind::GlowingLine, key, image.offset, size, 0, {}};
+    kept.pixels.reserve(std::size_t(size.width) * size.height * 4);
+    for (int y = 0; y < size.height; ++y) {
+      kept.pixels.append(static_cast<const char*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride,
+                         std::size_t(size.width) * 4);
+    }
+    bitmap.UnlockBits(&data);
+    out.push_back(std::move(kept));
+  }
+  return out;
+}
+
+bool GlowTextCache::madeAnyUsed() const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [](const Entry& e) { return e.second.used && e.second.bitmap && e.second.pixels.empty(); });
 }
 
 bool GlowTextCache::holds(const GlowTextLine& line) const { return index_.contains(keyOf(line)); }

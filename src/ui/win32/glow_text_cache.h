@@ -22,9 +22,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/canvas.h"
 #include "ui/display_scale.h"
+#include "ui/start_pictures_file.h"
 
 namespace tavo::win32 {
 
@@ -32,6 +34,8 @@ struct GlowTextImage {
   std::unique_ptr<Gdiplus::Bitmap> bitmap;  // null: draw the line directly
   Point offset;  // of the picture's corner from the box's corner, in surface pixels
   std::size_t bytes = 0;
+  std::vector<std::uint32_t> pixels;  // a kept picture's own pixels, under its bitmap
+  bool used = false;  // drawn since it was made or taken
 };
 
 struct GlowTextLine {
@@ -58,11 +62,20 @@ class GlowTextCache {
   std::size_t bytes() const { return bytes_; }
   void clear();
 
+  // Takes a picture kept from an earlier start (a GlowingLine of start_pictures_file.h) as the
+  // picture of its key, unless the cache holds one already. It counts as unused until drawn.
+  void adopt(const KeptPicture& kept);
+  // The pictures drawn since they were made or taken, most recently used first, as kept
+  // pictures; and whether any of them was made rather than taken.
+  std::vector<KeptPicture> usedPictures() const;
+  bool madeAnyUsed() const;
+
  private:
   using Entry = std::pair<std::string, GlowTextImage>;
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
   std::size_t bytes_ = 0;
+  void trim();
 };
 
 GlowTextCache& glowTextCache();

@@ -53,7 +53,7 @@ std::wstring windowText(HWND window) {
 
 }  // namespace
 
-void renderHostBackground(HWND window, const BackgroundSpec& look, Size size, std::uint32_t* pixels) {
+void renderBackgroundLayer(const BackgroundSpec& look, Size size, std::uint32_t* pixels) {
   Bitmap target(size.width, size.height, size.width * 4, PixelFormat32bppPARGB,
                 reinterpret_cast<BYTE*>(pixels));
   Graphics graphics(&target);
@@ -68,8 +68,19 @@ void renderHostBackground(HWND window, const BackgroundSpec& look, Size size, st
     Size natural = look.picture->size();
     canvas.drawPicture(*look.picture, look.mode == 1 ? whole : Rect{0, 0, natural.width, natural.height}, 0);
   }
+  graphics.Flush(FlushIntentionSync);
+}
 
-  canvas.setOpacity(255);
+void drawCaptionDecor(HWND window, const BackgroundSpec& look, Size size, std::uint32_t* pixels) {
+  if (!(look.captionStyle & (CaptionIcon | CaptionTitle))) return;
+  Bitmap target(size.width, size.height, size.width * 4, PixelFormat32bppPARGB,
+                reinterpret_cast<BYTE*>(pixels));
+  Graphics graphics(&target);
+  GdiplusCanvas canvas(graphics, look.scale);
+  const Size logical = look.scale.toLogical(size);
+  Rect whole{0, 0, logical.width, logical.height};
+  canvas.setClip(whole);
+  canvas.clipRoundRect(whole, look.cornerRadius);
   if (look.captionStyle & CaptionIcon) {
     const Rect place = look.scale.toDevice(CaptionIconRect);
     if (auto icon = smallIconOf(window, place.width)) {

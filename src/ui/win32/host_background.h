@@ -1,7 +1,9 @@
 #pragma once
 // The part of a host's window that does not change with its elements: the background colour
-// and picture inside the rounded window shape, at the window's opacity, with the window icon
-// and title of the caption area. Rendered once into a buffer the repaints copy from.
+// and picture inside the rounded window shape, at the window's opacity (the layer, which a
+// later start may take from the start pictures instead of drawing it), with the window icon
+// and title of the caption area drawn over it. Rendered once into a buffer the repaints copy
+// from.
 #include <windows.h>
 
 #include <cstdint>
@@ -23,8 +25,11 @@ struct BackgroundSpec {
 };
 
 // Fills `pixels` (size.width * size.height premultiplied ARGB values, the window's own pixels)
-// with the background.
-void renderHostBackground(HWND window, const BackgroundSpec& look, Size size, std::uint32_t* pixels);
+// with the background layer: colour and picture.
+void renderBackgroundLayer(const BackgroundSpec& look, Size size, std::uint32_t* pixels);
+
+// Draws the caption's icon and title, as the look's caption style asks, over the layer.
+void drawCaptionDecor(HWND window, const BackgroundSpec& look, Size size, std::uint32_t* pixels);
 
 // Blur behind the window where the system offers it (desktop composition of version 6).
 void enableBlurBehind(HWND window);

@@ -5,7 +5,11 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <map>
+
+#include "formats/check_value.h"
 
 #include "ui/effect_schedule.h"
 #include "ui/win32/effect_player.h"
@@ -86,18 +90,21 @@ bool UiHost::bind(HWND window, const HostOptions& options) {
   SetWindowSubclass(window, subclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
   applyStyles(options);
 
-  background_.reset();
   UiHost* source = options.backgroundSource ? of(options.backgroundSource) : nullptr;
   if (source) {
-    background_ = source->background_;
+    backgroundBytes_.clear();
+    backgroundSourceKey_.clear();
+    background_ = source->backgroundPicture();
+    backgroundDecoded_ = true;
     backgroundColour_ = source->backgroundColour_;
   } else {
-    background_ = win32::GdiplusPicture::decode(options.background);
-    backgroundColour_ = options.backgroundColour.value_or(background_ ? averageColour(*background_)
-                                                                      : 0xFFFFFFFF);
+    keptLayer_ = options.keptBackground;
+    takeBackground(options.background, options.backgroundColour);
   }
+  offersLayer_ = options.offersBackgroundLayer;
   createTooltip();
   layOut();
+  keptLayer_ = nullptr;
   return true;
 }
 
@@ -148,15 +155,64 @@ void UiHost::unbind() {
   tree_ = std::make_unique<ElementTree>();
   surface_.resize({});
   backgroundPixels_.clear();
+  freshLayer_.reset();
   window_ = nullptr;
 }
 
 void UiHost::setBackgroundPicture(PictureBytes picture) {
-  background_ = win32::GdiplusPicture::decode(picture);
-  if (background_) backgroundColour_ = averageColour(*background_);
+  takeBackground(picture, std::nullopt);
   if (!window_) return;
   renderBackground();
   tree_->invalidateAll();
+}
+
+void UiHost::takeBackground(PictureBytes picture, std::optional<std::uint32_t> colour) {
+  const std::string_view bytes(reinterpret_cast<const char*>(picture.data()), picture.size());
+  backgroundBytes_.assign(bytes);
+  background_.reset();
+  backgroundDecoded_ = false;
+  backgroundSourceKey_ = sourceKey(picture, colour);
+  // A kept layer of the same picture knows its average colour: nothing is decoded for it.
+  if (colour) {
+    backgroundColour_ = *colour;
+  } else if (keptLayer_ && keptLayer_->key.starts_with(backgroundSourceKey_ + " ")) {
+    backgroundColour_ = keptLayer_->colour;
+  } else {
+    const auto decoded = backgroundPicture();
+    backgroundColour_ = decoded ? averageColour(*decoded) : 0xFFFFFFFF;
+  }
+}
+
+std::string UiHost::sourceKey(PictureBytes picture, std::optional<std::uint32_t> colour) {
+  const std::string_view bytes(reinterpret_cast<const char*>(picture.data()), picture.size());
+  char key[64];
+  std::snprintf(key, sizeof key, "picture %016llx %zu colour ",
+                static_cast<unsigned long long>(checkValue(bytes)), bytes.size());
+  return key + (colour ? std::to_string(*colour) : std::string("mean"));
+}
+
+bool UiHost::drawnFrom(const KeptPicture& layer, PictureBytes picture) {
+  const std::string source = sourceKey(picture, std::nullopt);
+  return !picture.empty() && layer.kind == KeptPictureKind::BackgroundLayer &&
+         layer.key.starts_with(source.substr(0, source.find(" colour ") + 1));
+}
+
+std::shared_ptr<win32::GdiplusPicture> UiHost::backgroundPicture() const {
+  if (!backgroundDecoded_) {
+    background_ = win32::GdiplusPicture::decode(
+        {reinterpret_cast<const std::uint8_t*>(backgroundBytes_.data()), backgroundBytes_.size()});
+    backgroundDecoded_ = true;
+  }
+  return background_;
+}
+
+std::string UiHost::layerKey(Size size) const {
+  if (backgroundSourceKey_.empty()) return {};
+  char layout[128];
+  std::snprintf(layout, sizeof layout, " layer 1 size %dx%d dpi %d opacity %d mode %d corner %d",
+                size.width, size.height, scale_.dpi, opacity_.value_or(255), backgroundMode_,
+                cornerRadius_);
+  return backgroundSourceKey_ + layout;
 }
 
 void UiHost::onSize() {
@@ -176,12 +232,31 @@ void UiHost::layOut() {
 }
 
 void UiHost::renderBackground() {
-  Size size = surface_.size();
-  backgroundPixels_.assign(std::size_t(size.width) * size.height, 0);
-  if (backgroundPixels_.empty()) return;
-  win32::BackgroundSpec look{background_.get(), backgroundColour_, opacity_.value_or(255),
+  const Size size = surface_.size();
+  const std::size_t count = std::size_t(size.width) * size.height;
+  backgroundPixels_.assign(count, 0);
+  freshLayer_.reset();
+  if (count == 0) return;
+  const std::string key = layerKey(size);
+  const KeptPicture* kept = keptLayer_;
+  const bool keptFits = kept && !key.empty() && kept->kind == KeptPictureKind::BackgroundLayer &&
+                        kept->key == key && kept->size.width == size.width &&
+                        kept->size.height == size.height && kept->pixels.size() == count * 4;
+  win32::BackgroundSpec look{nullptr, backgroundColour_, opacity_.value_or(255),
                              backgroundMode_, cornerRadius_, captionStyle_, scale_};
-  win32::renderHostBackground(window_, look, size, backgroundPixels_.data());
+  if (keptFits) {
+    std::memcpy(backgroundPixels_.data(), kept->pixels.data(), count * 4);
+  } else {
+    const auto picture = backgroundPicture();
+    look.picture = picture.get();
+    win32::renderBackgroundLayer(look, size, backgroundPixels_.data());
+    if (offersLayer_ && !key.empty()) {
+      freshLayer_ = KeptPicture{KeptPictureKind::BackgroundLayer, key, {}, size, backgroundColour_,
+                                std::string(reinterpret_cast<const char*>(backgroundPixels_.data()),
+                                            count * 4)};
+    }
+  }
+  win32::drawCaptionDecor(window_, look, size, backgroundPixels_.data());
 }
 
 // A load appends items while its icon search handles messages: were each change shown at the

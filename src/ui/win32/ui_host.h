@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/caption_button.h"
@@ -15,6 +16,7 @@
 #include "ui/display_scale.h"
 #include "ui/element_tree.h"
 #include "ui/repaint_pacing.h"
+#include "ui/start_pictures_file.h"
 #include "ui/toolkit_services.h"
 #include "ui/win32/gdiplus_picture.h"
 #include "ui/win32/layered_surface.h"
@@ -32,6 +34,12 @@ struct HostOptions {
   bool draggable = true;
   std::optional<bool> blurBehind;                 // default: on with system major version 6
   HWND backgroundSource = nullptr;                // a window whose host lends its background
+  // A background layer kept from an earlier start: drawn instead of decoding and drawing the
+  // picture when its key is the one this host would draw (the picture's bytes, colour, size,
+  // scale, opacity, mode and corners). The picture is then decoded only when needed.
+  const KeptPicture* keptBackground = nullptr;
+  // The host keeps a copy of the layer it draws itself, for freshBackgroundLayer().
+  bool offersBackgroundLayer = false;
 };
 
 // What a host's background looks like, for a message box that takes its owner's look.
@@ -62,6 +70,8 @@ class UiHost {
   std::function<void(DisplayScale)> onScaleChanged;
 
   void setBackgroundPicture(PictureBytes picture);
+  // Whether a kept background layer was drawn from these picture bytes (which then decoded).
+  static bool drawnFrom(const KeptPicture& layer, PictureBytes picture);
   void setDraggable(bool on) { draggable_ = on; }
   bool draggable() const { return draggable_; }
   // Shows the window with an opening effect, then redraws it.
@@ -71,7 +81,10 @@ class UiHost {
 
   unsigned captionStyle() const { return captionStyle_; }
   bool resizable() const { return resizable_; }
-  HostLook look() const { return {background_, backgroundColour_, opacity_}; }
+  HostLook look() const { return {backgroundPicture(), backgroundColour_, opacity_}; }
+  // The background layer this host last drew itself (rather than took from keptBackground)
+  // while it offers its layer, handed over once; none otherwise.
+  std::optional<KeptPicture> takeFreshBackgroundLayer() { return std::exchange(freshLayer_, {}); }
   ElementTree& tree() { return *tree_; }
   const win32::LayeredSurface& surface() const { return surface_; }
   HWND tooltipWindow() const { return tooltip_; }
@@ -117,6 +130,15 @@ class UiHost {
   void applyStyles(const HostOptions& options);
   void buildCaptionButtons();
   void renderBackground();
+  // The background picture, decoded from its bytes on first use.
+  std::shared_ptr<win32::GdiplusPicture> backgroundPicture() const;
+  // Takes a new background picture's bytes; the colour is the picture's average unless given.
+  void takeBackground(PictureBytes picture, std::optional<std::uint32_t> colour);
+  // The picture's check value and length, and the colour: what a layer key starts with.
+  static std::string sourceKey(PictureBytes picture, std::optional<std::uint32_t> colour);
+  // What the background layer of a surface of this size shows; empty when it cannot be told
+  // (a background lent by another host).
+  std::string layerKey(Size size) const;
   void paintRects(const std::vector<Rect>& rects, std::optional<double> timeMs = std::nullopt);
   // Asks for a repaint: at once for input, else at the next display frame.
   void schedulePaint(RepaintCause cause);
@@ -140,7 +162,13 @@ class UiHost {
   std::vector<std::unique_ptr<ElementTree>> retiredTrees_;
   win32::LayeredSurface surface_;
   std::vector<std::uint32_t> backgroundPixels_;
-  std::shared_ptr<win32::GdiplusPicture> background_;
+  std::string backgroundBytes_;  // the picture's file, decoded when first needed
+  std::string backgroundSourceKey_;  // the picture's check value and length, and the colour
+  mutable std::shared_ptr<win32::GdiplusPicture> background_;
+  mutable bool backgroundDecoded_ = false;
+  const KeptPicture* keptLayer_ = nullptr;  // during bind only
+  bool offersLayer_ = false;
+  std::optional<KeptPicture> freshLayer_;
   std::uint32_t backgroundColour_ = 0xFFFFFFFF;
   std::optional<int> opacity_;
   int backgroundMode_ = 1;

@@ -1,6 +1,8 @@
-"""Start-up of tavo.exe: the background picture it chooses, the settings it leaves alone, and a
-clean exit with code 0 on a close request."""
+"""Start-up of tavo.exe: the background picture it chooses, the settings it leaves alone, a
+clean exit with code 0 on a close request, and the pictures kept for the next start's first
+frame, which change nothing a user sees."""
 import pathlib
+import subprocess
 import sys
 import unittest
 
@@ -52,6 +54,47 @@ class StartupTest(e2e.LauncherTestCase):
         self.assertTrue(e2e.close_to(centre, picture_centre(DEFAULT_BACKGROUND)), centre)
         self.assert_closes_cleanly(app)
         self.assertEqual((app.run_dir / "PEIZvs1.3.ini").read_bytes(), settings)
+
+
+    def window_without_status(self, app, label):
+        """The window's screenshot without its lowest 40 pixels, where the time and the
+        processor usage change from one start to the next."""
+        x, y, w, h = app.client_rect()
+        shot = app.screenshot(label)
+        out = shot.with_name(f"{shot.stem}-window.png")
+        subprocess.run(["convert", str(shot), "-crop", f"{w}x{h - 40}+{x}+{y}", "+repage",
+                        str(out)], check=True)
+        return out
+
+    def assert_same_picture(self, a, b):
+        r = subprocess.run(["compare", "-metric", "AE", str(a), str(b), "null:"],
+                           capture_output=True, text=True)
+        self.assertEqual(r.stderr.split()[0], "0", (a, b, r.stderr))
+
+    def test_kept_start_pictures_show_the_same_window_and_a_damaged_file_is_rebuilt(self):
+        app = self.launcher("start-pictures")
+        folder = app.run_dir / "常用"
+        folder.mkdir()
+        for k in range(12):
+            app.make_shortcut(folder / f"记事本 {k}.lnk", "C:\\windows\\notepad.exe")
+        kept = app.run_dir / "TavoStart.cache"
+
+        app.start()
+        drawn = self.window_without_status(app, "drawn")
+        self.assert_closes_cleanly(app)
+        self.assertTrue(kept.exists())
+        self.assertEqual(kept.read_bytes()[:8], b"TavoStr\x1a")
+
+        app.start()
+        self.assert_same_picture(drawn, self.window_without_status(app, "kept"))
+        self.assert_closes_cleanly(app)
+
+        kept.write_bytes(kept.read_bytes()[:5000])  # cut short: dropped whole
+        app.start()
+        self.assert_same_picture(drawn, self.window_without_status(app, "damaged"))
+        self.assert_closes_cleanly(app)
+        self.assertGreater(kept.stat().st_size, 5000)
+        self.assertEqual(kept.read_bytes()[:8], b"TavoStr\x1a")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,62 @@
+#pragma once
+// The launcher's start pictures on disk (ui/start_pictures_file.h): TavoStart.cache in the
+// folder of the program's own files (own_files_folder.h), beside the icon cache. Read as the
+// main window is set up, so that its first frame takes the background layer and the grid's
+// glowing captions from the file instead of drawing them; written after the first category's
+// load when that frame drew anything the file did not hold, and only then.
+//
+// The file is written whole through a temporary file and a swap (file_swap.h), on a thread of
+// its own so no window message waits for the disk. A file that cannot be read, is damaged or
+// was drawn by another program file or with other fonts is not used, and the next write
+// replaces it; one that cannot be written changes nothing but the next start's speed.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "ui/start_pictures_file.h"
+
+namespace tavo {
+
+class UiHost;
+
+inline constexpr std::string_view kStartPicturesName = "TavoStart.cache";
+
+// Where the start pictures of a launcher in runDirectory are kept; empty when neither folder
+// can be written.
+std::string startPicturesPath(std::string_view runDirectory);
+
+// What the pictures are drawn with and the file does not tell: this program file (its path,
+// size and last write) and the fonts of the system and of the user (their registry keys' last
+// writes). Pictures of another context are not used.
+std::string startPicturesContext();
+
+class StartPictureFile {
+ public:
+  StartPictureFile() = default;
+  StartPictureFile(const StartPictureFile&) = delete;
+  StartPictureFile& operator=(const StartPictureFile&) = delete;
+  // Waits for a write in progress, so the process never ends in the middle of one it began.
+  ~StartPictureFile();
+
+  // Reads the file at path: its glowing lines go to the toolkit's glow cache, its background
+  // layer is kept for the main host's binding.
+  void open(std::string path);
+  const KeptPicture* background() const { return background_ ? &*background_ : nullptr; }
+  // Right after the main host's binding: the layer it drew itself, if it did.
+  void takeLayerOf(UiHost& host);
+  // Once, after the first frame (or at a close before it ends): writes the file again when the
+  // host drew its background layer itself or a glowing line the file did not hold was drawn.
+  // The layers are let go.
+  void save();
+
+ private:
+  std::string path_;
+  std::string context_;
+  std::optional<KeptPicture> background_;
+  std::optional<KeptPicture> fresh_;
+  bool saved_ = false;
+  std::thread writer_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,106 @@
+#include "ui/start_pictures_file.h"
+
+#include <optional>
+
+#include "formats/check_value.h"
+#include "formats/record_fields.h"
+
+namespace tavo {
+namespace {
+
+constexpr std::string_view kMagic{"TavoStr\x1A", 8};
+constexpr std::size_t kHeaderBytes = 24;
+constexpr std::size_t kCheckBytes = 8;
+constexpr std::uint32_t kMaxPictures = 4096;
+
+bool knownKind(std::uint32_t kind) {
+  return kind == static_cast<std::uint32_t>(KeptPictureKind::BackgroundLayer) ||
+         kind == static_cast<std::uint32_t>(KeptPictureKind::GlowingLine);
+}
+
+bool soundSize(Size size) {
+  return size.width > 0 && size.height > 0 && size.width <= kMaxKeptSide &&
+         size.height <= kMaxKeptSide;
+}
+
+std::size_t pixelBytes(Size size) { return std::size_t(size.width) * size.height * 4; }
+
+std::optional<KeptPicture> readPicture(RecordFields& in) {
+  KeptPicture picture;
+  const std::uint32_t kind = in.u32();
+  picture.key = in.text(kMaxKeyBytes);
+  picture.offset = {static_cast<std::int32_t>(in.u32()), static_cast<std::int32_t>(in.u32())};
+  const std::uint32_t width = in.u32(), height = in.u32();
+  picture.colour = in.u32();
+  if (in.failed() || !knownKind(kind) || width > kMaxKeptSide || height > kMaxKeptSide) {
+    return std::nullopt;
+  }
+  picture.kind = static_cast<KeptPictureKind>(kind);
+  picture.size = {static_cast<int>(width), static_cast<int>(height)};
+  if (!soundSize(picture.size)) return std::nullopt;
+  picture.pixels = in.run(pixelBytes(picture.size));
+  if (in.failed()) return std::nullopt;
+  return picture;
+}
+
+bool writable(const KeptPicture& p) {
+  return knownKind(static_cast<std::uint32_t>(p.kind)) && p.key.size() <= kMaxKeyBytes &&
+         soundSize(p.size) && p.pixels.size() == pixelBytes(p.size);
+}
+
+std::size_t recordBytes(const KeptPicture& p) { return 4 + 4 + p.key.size() + 20 + p.pixels.size(); }
+
+}  // namespace
+
+std::vector<KeptPicture> readStartPictures(std::string_view file, std::string_view context) {
+  if (file.size() < kHeaderBytes + kCheckBytes || file.size() > kStartPicturesBytes) return {};
+  if (file.substr(0, kMagic.size()) != kMagic) return {};
+  const std::string_view checked = file.substr(0, file.size() - kCheckBytes);
+  RecordFields header(file.substr(kMagic.size(), kHeaderBytes - kMagic.size()));
+  const std::uint32_t version = header.u32();
+  const std::uint32_t count = header.u32();
+  const std::uint64_t length = header.u64();
+  if (version != kStartPicturesVersion || count > kMaxPictures ||
+      length != file.size() - kHeaderBytes - kCheckBytes) {
+    return {};
+  }
+  if (RecordFields(file.substr(checked.size())).u64() != checkValue(checked)) return {};
+  RecordFields in(checked.substr(kHeaderBytes));
+  if (in.text(kMaxKeyBytes) != context || in.failed()) return {};
+  std::vector<KeptPicture> pictures;
+  for (std::uint32_t k = 0; k < count; ++k) {
+    std::optional<KeptPicture> picture = readPicture(in);
+    if (!picture) return {};
+    pictures.push_back(std::move(*picture));
+  }
+  if (!in.atEnd()) return {};
+  return pictures;
+}
+
+std::string writeStartPictures(const StartPictures& contents, std::size_t maxBytes) {
+  std::string body(kHeaderBytes, '\0');  // filled in once the count is known
+  putText(body, contents.context.substr(0, kMaxKeyBytes));
+  std::uint32_t count = 0;
+  for (const KeptPicture& p : contents.pictures) {
+    if (!writable(p) || count == kMaxPictures) continue;
+    if (body.size() + recordBytes(p) + kCheckBytes > maxBytes) continue;
+    putU32(body, static_cast<std::uint32_t>(p.kind));
+    putText(body, p.key);
+    putU32(body, static_cast<std::uint32_t>(p.offset.x));
+    putU32(body, static_cast<std::uint32_t>(p.offset.y));
+    putU32(body, static_cast<std::uint32_t>(p.size.width));
+    putU32(body, static_cast<std::uint32_t>(p.size.height));
+    putU32(body, p.colour);
+    body.append(p.pixels);
+    ++count;
+  }
+  std::string header(kMagic);
+  putU32(header, kStartPicturesVersion);
+  putU32(header, count);
+  putU64(header, body.size() - kHeaderBytes);
+  body.replace(0, kHeaderBytes, header);
+  putU64(body, checkValue(body));
+  return body;
+}
+
+}  // namespace tavo

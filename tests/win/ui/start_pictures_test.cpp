@@ -1,0 +1,155 @@
+// Pictures kept from an earlier start: a host given the background layer it drew before shows
+// the same pixels without drawing it, takes no layer that was drawn for another look, and the
+// glow cache serves a kept caption as the one it would draw.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "generated/builtin_pictures.h"
+#include "test_window.h"
+#include "ui/win32/font_cache.h"
+#include "ui/win32/gdiplus_canvas.h"
+#include "ui/win32/glow_text_cache.h"
+
+namespace tavo {
+namespace {
+
+using test::TestWindow;
+
+HostOptions pictureHost() {
+  HostOptions options;
+  options.background = DefaultBackground;
+  options.captionStyle = CaptionDerive;
+  options.opacity = 220;
+  options.blurBehind = false;
+  options.draggable = false;
+  return options;
+}
+
+std::vector<std::uint32_t> surfacePixels(const UiHost& host) {
+  const Size size = host.surface().size();
+  return {host.surface().pixels(), host.surface().pixels() + std::size_t(size.width) * size.height};
+}
+
+// The layer a host drew itself, as a later start would find it.
+KeptPicture drawnLayer() {
+  TestWindow window;
+  UiHost host;
+  HostOptions options = pictureHost();
+  options.offersBackgroundLayer = true;
+  host.bind(window, options);
+  std::optional<KeptPicture> layer = host.takeFreshBackgroundLayer();
+  EXPECT_TRUE(layer.has_value());
+  EXPECT_FALSE(host.takeFreshBackgroundLayer().has_value());  // handed over once
+  return layer.value_or(KeptPicture{});
+}
+
+TEST(StartPictures, KeptLayerGivesTheSamePixelsWithoutDrawing) {
+  const KeptPicture layer = drawnLayer();
+  TestWindow first, second;
+  UiHost drawn, kept;
+  drawn.bind(first, pictureHost());
+  HostOptions options = pictureHost();
+  options.keptBackground = &layer;
+  options.offersBackgroundLayer = true;
+  kept.bind(second, options);
+  drawn.paintAll();
+  kept.paintAll();
+  EXPECT_FALSE(kept.takeFreshBackgroundLayer().has_value());  // it drew none
+  EXPECT_EQ(surfacePixels(kept), surfacePixels(drawn));
+  EXPECT_EQ(kept.look().colour, drawn.look().colour);
+}
+
+// A layer whose pixels are all green shows where it is taken: it is taken for its own key only.
+TEST(StartPictures, LayerIsTakenForItsOwnLookOnly) {
+  KeptPicture green = drawnLayer();
+  for (std::size_t k = 0; k < green.pixels.size(); k += 4) {
+    const std::uint32_t pixel = 0xFF00FF00;
+    std::memcpy(&green.pixels[k], &pixel, 4);
+  }
+  const auto middle = [&green](HostOptions options) {
+    TestWindow window;
+    UiHost host;
+    options.keptBackground = &green;
+    host.bind(window, options);
+    host.paintAll();
+    return test::pixelAt(host, {450, 400});
+  };
+  EXPECT_EQ(middle(pictureHost()), 0xFF00FF00u);
+  HostOptions moreOpaque = pictureHost();
+  moreOpaque.opacity = 230;
+  EXPECT_NE(middle(moreOpaque), 0xFF00FF00u);
+  HostOptions otherPicture = pictureHost();
+  otherPicture.background = ButtonFace;
+  EXPECT_NE(middle(otherPicture), 0xFF00FF00u);
+  HostOptions otherColour = pictureHost();
+  otherColour.backgroundColour = 0xFF102030;
+  EXPECT_NE(middle(otherColour), 0xFF00FF00u);
+  KeptPicture shortOne = green;
+  shortOne.pixels.resize(shortOne.pixels.size() - 4);
+  TestWindow window;
+  UiHost host;
+  HostOptions options = pictureHost();
+  options.keptBackground = &shortOne;
+  host.bind(window, options);
+  host.paintAll();
+  EXPECT_NE(test::pixelAt(host, {450, 400}), 0xFF00FF00u);
+  // The kept layer tells which picture bytes it was drawn from.
+  EXPECT_TRUE(UiHost::drawnFrom(green, DefaultBackground));
+  EXPECT_FALSE(UiHost::drawnFrom(green, ButtonFace));
+}
+
+win32::GlowTextLine captionLine(std::u16string_view text) {
+  return {text, {80, 16}, FontSpec{}, 0xFF000000, 0xBEECECEC,
+          TextLook{TextAlign::Centre, false, 0xBEECECEC, 2}, DisplayScale{}};
+}
+
+std::string pixelsOf(Gdiplus::Bitmap& bitmap) {
+  const int width = static_cast<int>(bitmap.GetWidth()), height = static_cast<int>(bitmap.GetHeight());
+  Gdiplus::BitmapData data{};
+  Gdiplus::Rect all(0, 0, width, height);
+  EXPECT_EQ(bitmap.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data), Gdiplus::Ok);
+  std::string pixels;
+  for (int y = 0; y < height; ++y) {
+    pixels.append(static_cast<const char*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride, width * 4u);
+  }
+  bitmap.UnlockBits(&data);
+  return pixels;
+}
+
+TEST(StartPictures, KeptCaptionIsServedAsTheDrawnOne) {
+  test::ensureToolkit();
+  win32::GlowTextCache& cache = win32::glowTextCache();
+  cache.clear();
+  const win32::GlowTextLine line = captionLine(u"记事本");
+  const std::string drawn = pixelsOf(*cache.image(line).bitmap);
+  const Point offset = cache.image(line).offset;
+  EXPECT_TRUE(cache.madeAnyUsed());
+  std::vector<KeptPicture> used = cache.usedPictures();
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used[0].pixels, drawn);
+
+  cache.clear();
+  cache.adopt(used[0]);
+  EXPECT_TRUE(cache.holds(line));
+  EXPECT_TRUE(cache.usedPictures().empty());  // taken, not yet drawn
+  const win32::GlowTextImage& image = cache.image(line);
+  EXPECT_EQ(pixelsOf(*image.bitmap), drawn);
+  EXPECT_EQ(image.offset.x, offset.x);
+  EXPECT_EQ(image.offset.y, offset.y);
+  EXPECT_EQ(cache.usedPictures().size(), 1u);
+  EXPECT_FALSE(cache.madeAnyUsed());  // nothing new to keep
+
+  // A picture that does not fit its sides is not taken.
+  KeptPicture cut = used[0];
+  cut.key += "x";
+  cut.pixels.pop_back();
+  cache.adopt(cut);
+  EXPECT_EQ(cache.entries(), 1u);
+  cache.clear();
+}
+
+}  // namespace
+}  // namespace tavo
