@@ -120,12 +120,15 @@ bool inflateExactly(const std::vector<PngBytes>& data, std::vector<std::uint8_t>
            next == data.size();
 }
 
+// The Paeth predictor: of left, up and up-left the one nearest to left + up - up-left, ties
+// going to left, then up. The distances without forming the estimate, and two choices in
+// place of three tests, as it is computed for every byte of most rows.
 std::uint8_t paeth(int left, int up, int upLeft) {
-    const int estimate = left + up - upLeft;
-    const int toLeft = std::abs(estimate - left), toUp = std::abs(estimate - up),
-              toUpLeft = std::abs(estimate - upLeft);
-    if (toLeft <= toUp && toLeft <= toUpLeft) return static_cast<std::uint8_t>(left);
-    return static_cast<std::uint8_t>(toUp <= toUpLeft ? up : upLeft);
+    const int fromUp = up - upLeft, fromLeft = left - upLeft;
+    int nearest = std::abs(fromUp), chosen = left;
+    if (const int toUp = std::abs(fromLeft); toUp < nearest) nearest = toUp, chosen = up;
+    if (std::abs(fromUp + fromLeft) < nearest) chosen = upLeft;
+    return static_cast<std::uint8_t>(chosen);
 }
 
 // Undoes one row's filter in place; `prior` is the row above, already undone (zeros for the
