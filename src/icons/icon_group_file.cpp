@@ -1,6 +1,7 @@
 #include "icons/icon_group_file.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <span>
 #include <optional>
@@ -26,15 +27,20 @@ GroupEntry groupEntry(const ByteReader& group, std::uint16_t j) {
     return {group.u8(at), group.u8(at + 1), group.u32(at + 8), group.u16(at + 12)};
 }
 
-// The image of each entry in entry order, while the section's size allows; after that, or when
-// the group names a missing resource, an empty one.
-std::vector<ByteView> groupImages(const ByteReader& group, const IconImages& images) {
+// A run of consecutive group entries with the same image bytes, or all without one. A group of
+// 65,535 entries commonly names one image (or a missing one) over and over.
+struct ImageRun {
+    ByteView image;
+    std::size_t count = 0;
+};
+
+// The images of the entries in entry order, as runs, while the section's size allows; after
+// that, or when the group names a missing resource, an empty one.
+std::vector<ImageRun> groupImages(const ByteReader& group, const IconImages& images) {
     std::uint16_t count = group.u16(4);
-    std::vector<ByteView> found(count);
+    std::vector<ImageRun> runs;
     std::uint64_t remaining = images.sectionSize();
-    // A group of thousands of entries names one image over and over (or the zeros past the
-    // section's end, which read as number 0): the last look-up is kept.
-    std::optional<std::uint16_t> lastNumber;
+    std::optional<std::uint16_t> lastNumber;  // the last look-up is kept
     ByteView lastImage;
     for (std::uint16_t j = 0; j < count; ++j) {
         const std::uint16_t number = groupEntry(group, j).number;
@@ -42,53 +48,47 @@ std::vector<ByteView> groupImages(const ByteReader& group, const IconImages& ima
             lastNumber = number;
             lastImage = images.numbered(number);
         }
-        const ByteView image = lastImage;
-        if (image.size() > remaining) continue;
-        remaining -= image.size();
-        found[j] = image;
+        ByteView image;
+        if (lastImage.size() <= remaining) {
+            remaining -= lastImage.size();
+            image = lastImage;
+        }
+        if (!runs.empty() && runs.back().image.data() == image.data() &&
+            runs.back().image.size() == image.size()) {
+            ++runs.back().count;
+        } else {
+            runs.push_back({image, 1});
+        }
     }
-    return found;
+    return runs;
 }
 
-std::uint64_t totalSize(const std::vector<ByteView>& images) {
+std::uint64_t totalSize(const std::vector<ImageRun>& runs) {
     std::uint64_t total = 0;
-    for (ByteView image : images) total += image.size();
+    for (const ImageRun& run : runs) total += run.image.size() * run.count;
     return total;
 }
 
 // One 16-byte directory entry: width, height, colour count 0x0A, reserved 0, planes and bit
 // count (or a cursor's hot spot) 0, the image's size and offset. Written whole, not byte by byte:
 // a group may have 65,535 of them.
-void appendFileEntry(Bytes& out, std::uint8_t width, std::uint8_t height, std::uint32_t size,
-                     std::uint32_t offset) {
-    const std::uint8_t entry[16] = {
-        width, height, kColourCount, 0, 0, 0, 0, 0,
-        static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
-        static_cast<std::uint8_t>(size >> 16), static_cast<std::uint8_t>(size >> 24),
-        static_cast<std::uint8_t>(offset), static_cast<std::uint8_t>(offset >> 8),
-        static_cast<std::uint8_t>(offset >> 16), static_cast<std::uint8_t>(offset >> 24)};
-    out.insert(out.end(), std::begin(entry), std::end(entry));
+std::array<std::uint8_t, kFileEntry> fileEntry(std::uint8_t width, std::uint8_t height,
+                                               std::uint32_t size, std::uint32_t offset) {
+    return {width, height, kColourCount, 0, 0, 0, 0, 0,
+            static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
+            static_cast<std::uint8_t>(size >> 16), static_cast<std::uint8_t>(size >> 24),
+            static_cast<std::uint8_t>(offset), static_cast<std::uint8_t>(offset >> 8),
+            static_cast<std::uint8_t>(offset >> 16), static_cast<std::uint8_t>(offset >> 24)};
 }
 
 void appendSingleImageFile(Bytes& out, ByteView image, ImageKind kind) {
     ByteReader bitmap(image);
     const std::uint8_t header[6] = {0, 0, static_cast<std::uint8_t>(kind), 0, 1, 0};
     out.insert(out.end(), std::begin(header), std::end(header));
-    appendFileEntry(out, static_cast<std::uint8_t>(bitmap.u32(4)),
-                    static_cast<std::uint8_t>(bitmap.u32(8) / 2),
-                    static_cast<std::uint32_t>(image.size()), 22);
+    appendBytes(out, fileEntry(static_cast<std::uint8_t>(bitmap.u32(4)),
+                               static_cast<std::uint8_t>(bitmap.u32(8) / 2),
+                               static_cast<std::uint32_t>(image.size()), 22));
     appendBytes(out, image);
-}
-
-// How many images from j on are the same bytes as found[j] (at least 1): a group may name one
-// image, or a missing one, 65,535 times.
-std::size_t sameImagesFrom(const std::vector<ByteView>& found, std::size_t j) {
-    auto same = [](ByteView a, ByteView b) {
-        return a.data() == b.data() && a.size() == b.size();
-    };
-    std::size_t run = 1;
-    while (j + run < found.size() && same(found[j + run], found[j])) ++run;
-    return run;
 }
 
 // count copies of block after out's bytes, made by doubling what is already copied: a few
@@ -119,41 +119,42 @@ Bytes singleImageFile(ByteView image, ImageKind kind) {
 Bytes iconGroupFile(ByteView groupData, const IconImages& images) {
     ByteReader group(groupData);
     std::uint16_t count = group.u16(4);
-    std::vector<ByteView> found = groupImages(group, images);
+    const std::vector<ImageRun> runs = groupImages(group, images);
     Bytes out;
-    out.reserve(kGroupHeader + kFileEntry * count + totalSize(found));
+    out.reserve(kGroupHeader + kFileEntry * count + totalSize(runs));
     appendU16(out, 0);
     appendU16(out, group.u16(2));
     appendU16(out, count);
+    // The directory is written in place: a group may have 65,535 entries.
+    out.resize(kGroupHeader + kFileEntry * count);
+    const std::span<std::uint8_t> directory = std::span<std::uint8_t>(out).subspan(kGroupHeader);
     std::uint32_t offset = static_cast<std::uint32_t>(kGroupHeader + kFileEntry * count);
     for (std::uint16_t j = 0; j < count; ++j) {
         GroupEntry entry = groupEntry(group, j);
-        appendFileEntry(out, entry.width, entry.height, entry.size, offset);
+        std::ranges::copy(fileEntry(entry.width, entry.height, entry.size, offset),
+                          directory.subspan(kFileEntry * j).begin());
         offset += entry.size;
     }
-    for (std::size_t j = 0; j < found.size();) {
-        const std::size_t run = sameImagesFrom(found, j);
-        appendRepeated(out, found[j], run);
-        j += run;
-    }
+    for (const ImageRun& run : runs) appendRepeated(out, run.image, run.count);
     return out;
 }
 
 Bytes iconGroupSingles(ByteView groupData, const IconImages& images) {
-    std::vector<ByteView> found = groupImages(ByteReader(groupData), images);
+    const std::vector<ImageRun> runs = groupImages(ByteReader(groupData), images);
     const ByteView separator(reinterpret_cast<const std::uint8_t*>(IconSeparator.data()),
                              IconSeparator.size());
+    std::size_t files = 0;
+    for (const ImageRun& run : runs) files += run.count;
     Bytes out;
-    out.reserve(found.size() * (22 + separator.size()) + totalSize(found));
-    for (std::size_t j = 0; j < found.size();) {
-        const std::size_t run = sameImagesFrom(found, j);
+    out.reserve(files * (22 + separator.size()) + totalSize(runs));
+    for (const ImageRun& run : runs) {
         Bytes file;  // the separator before every file but the first, then the file
-        if (j > 0) appendBytes(file, separator);
-        appendSingleImageFile(file, found[j], ImageKind::Icon);
+        const bool first = out.empty();
+        if (!first) appendBytes(file, separator);
+        appendSingleImageFile(file, run.image, ImageKind::Icon);
         appendBytes(out, file);
-        if (j == 0) file.insert(file.begin(), separator.begin(), separator.end());
-        appendRepeated(out, file, run - 1);
-        j += run;
+        if (first) file.insert(file.begin(), separator.begin(), separator.end());
+        appendRepeated(out, file, run.count - 1);
     }
     return out;
 }
