@@ -1,5 +1,7 @@
 #include "ui/toolkit_services.h"
 
+#include <utility>
+
 namespace tavo {
 
 ToolkitServices& toolkitServices() {
@@ -20,7 +22,12 @@ Size measureText(std::u16string_view text, const FontSpec& font) {
 }
 
 const Picture* toolkitPicture(ToolkitPicture which) {
-  return toolkitServices().pictures[static_cast<int>(which)].get();
+  ToolkitServices& services = toolkitServices();
+  const int index = static_cast<int>(which);
+  if (!services.pictures[index] && !services.pictureSources[index].empty()) {
+    services.pictures[index] = decodePicture(std::exchange(services.pictureSources[index], {}));
+  }
+  return services.pictures[index].get();
 }
 
 }  // namespace tavo

@@ -38,6 +38,9 @@ struct ToolkitServices {
   std::function<void(UiMenu&, void* owner, std::optional<Point> at)> popUpMenu;
   std::uint32_t activeBorderColour = 0xFFB4B4B4;  // the system's, read at initialisation
   std::shared_ptr<Picture> pictures[static_cast<int>(ToolkitPicture::Count)];
+  // The bytes of a picture not decoded yet: decoded when first asked for, so that a start does
+  // not decode strips its first frame does not show (the delete mark, the message icons).
+  PictureBytes pictureSources[static_cast<int>(ToolkitPicture::Count)];
 };
 
 ToolkitServices& toolkitServices();
@@ -48,6 +51,7 @@ std::shared_ptr<Picture> decodePicture(PictureBytes bytes);
 // Without a measuring service every character is counted as half the font size wide.
 Size measureText(std::u16string_view text, const FontSpec& font);
 
+// The picture, decoded from its source on first use.
 const Picture* toolkitPicture(ToolkitPicture which);
 
 }  // namespace tavo

@@ -95,12 +95,11 @@ void installServices() {
     state().editTarget = nullptr;
   };
   services.activeBorderColour = 0xFF000000 | win32::bgrToRgb(GetSysColor(COLOR_ACTIVEBORDER));
-  services.pictures[static_cast<int>(ToolkitPicture::DeleteMark)] =
-      win32::GdiplusPicture::decode(DeleteMarkStrip);
-  services.pictures[static_cast<int>(ToolkitPicture::MessageIcons)] =
-      win32::GdiplusPicture::decode(MessageIconStrip);
-  services.pictures[static_cast<int>(ToolkitPicture::CaptionButtons)] =
-      win32::GdiplusPicture::decode(CaptionButtonStrip);
+  // Decoded when first drawn: some 5 ms each under Wine, and a start shows only the caption
+  // buttons.
+  services.pictureSources[static_cast<int>(ToolkitPicture::DeleteMark)] = DeleteMarkStrip;
+  services.pictureSources[static_cast<int>(ToolkitPicture::MessageIcons)] = MessageIconStrip;
+  services.pictureSources[static_cast<int>(ToolkitPicture::CaptionButtons)] = CaptionButtonStrip;
 }
 
 }  // namespace

@@ -102,7 +102,6 @@ bool UiHost::bind(HWND window, const HostOptions& options) {
     takeBackground(options.background, options.backgroundColour);
   }
   offersLayer_ = options.offersBackgroundLayer;
-  createTooltip();
   layOut();
   keptLayer_ = nullptr;
   return true;
@@ -353,7 +352,9 @@ void UiHost::updateTimer() {
 
 void UiHost::show(int effect, int durationMs) {
   if (!window_) return;
-  paintAll();
+  // Drawn whole but not presented: the first frame, plain or the effect's, presents it.
+  tree_->takeDirty();
+  render({{0, 0, tree_->clientSize().width, tree_->clientSize().height}});
   EffectPlan plan = openingPlan(effect, durationMs);
   if (plan.frames.empty()) {
     surface_.present(window_);
@@ -365,7 +366,8 @@ void UiHost::show(int effect, int durationMs) {
     effectPlaying_ = false;
     if (!window_) return;  // destroyed while the effect dispatched messages
   }
-  paintAll();
+  // The effect's last frame showed the whole picture; what changed meanwhile is redrawn now.
+  if (tree_->needsPaint()) paintRects(tree_->takeDirty());
 }
 
 void UiHost::onDpiChanged(int dpi, const RECT& suggested) {
@@ -423,7 +425,9 @@ void UiHost::createTooltip() {
   SendMessageW(tooltip_, TTM_ACTIVATE, FALSE, 0);
 }
 
+// The tooltip window is made for the first tip: a start does not wait for it.
 void UiHost::showTooltip(const std::u16string& text) {
+  if (!tooltip_ && !text.empty()) createTooltip();
   if (!tooltip_) return;
   std::wstring wide(text.begin(), text.end());
   TTTOOLINFOW tool{};

@@ -57,7 +57,8 @@ class UiHost {
   UiHost& operator=(const UiHost&) = delete;
 
   // In this order: caption style, system menu, frame styles, background and its colour,
-  // caption buttons, layering, tooltip window. False when the window is not a window.
+  // caption buttons, layering (the tooltip window is made for the first tip). False when the
+  // window is not a window.
   bool bind(HWND window, const HostOptions& options = {});
   void unbind();
   bool bound() const { return window_ != nullptr; }
