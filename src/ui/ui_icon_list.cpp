@@ -182,9 +182,15 @@ bool UiIconList::itemUnavailable(int index) const {
   return index >= 1 && index <= count() && items_[index - 1].unavailable;
 }
 
+// Only the cells in view that now show another item, a new picture, another state or another
+// highlight are repainted, and the scroll bar when its thumb changes: a file added to or removed
+// from a folder of thousands mostly changes cells out of view.
 void UiIconList::rearrangeItems(const std::vector<IconListPlace>& places) {
+  const ViewBefore before =
+      viewBefore(std::max(shownCount(), static_cast<int>(places.size())));
   std::vector<Item> old = std::move(items_);
   std::vector<int> newIndex(old.size() + 1, 0);
+  std::vector<bool> fresh(places.size() + 1, false);  // [new index]: a new or new-pictured item
   items_.clear();
   items_.reserve(places.size());
   for (const IconListPlace& place : places) {
@@ -196,6 +202,7 @@ void UiIconList::rearrangeItems(const std::vector<IconListPlace>& places) {
       item.pictureBytes = copied(place.picture.value_or(PictureBytes{}));
       item.picture.reset();
       item.decoded = false;
+      fresh[items_.size() + 1] = true;
     }
     item.unavailable = place.unavailable;
     items_.push_back(std::move(item));
@@ -214,7 +221,56 @@ void UiIconList::rearrangeItems(const std::vector<IconListPlace>& places) {
   // The cell under the pointer may hold another item now: the pointed item is forgotten until
   // the pointer moves (a press moves it first), as when a filter changes the view.
   itemsChanged(input_, 0);
-  itemsRebuilt();
+  scroll_ = std::min(scroll_, gridMaxScroll(metrics(), shownCount()));
+  invalidateChangedCells(before, newIndex, fresh);
+}
+
+std::vector<int> UiIconList::positionsInView(int upTo) const {
+  std::vector<int> positions;
+  const Rect r = rect();
+  for (int position = 1; position <= upTo; ++position) {
+    const Rect cell = gridCell(metrics(), position, scroll_);
+    if (cell.y >= r.height) break;
+    if (cell.bottom() > 0) positions.push_back(position);
+  }
+  return positions;
+}
+
+Rect UiIconList::positionRect(int position) const {
+  return intersection(translated(gridCell(metrics(), position, scroll_), rect().x, rect().y),
+                      rect());
+}
+
+UiIconList::ViewBefore UiIconList::viewBefore(int positionsUpTo) const {
+  ViewBefore before{scroll_, scrollThumb(), emptyHintShown(), input_.hot, keyboardSelection_};
+  before.positions = positionsInView(positionsUpTo);
+  for (int position : before.positions) {
+    const int item = position <= shownCount() ? shown_.itemAt(position) : 0;
+    before.items.push_back(item);
+    before.unavailable.push_back(item != 0 && items_[item - 1].unavailable);
+  }
+  return before;
+}
+
+void UiIconList::invalidateChangedCells(const ViewBefore& before, const std::vector<int>& newIndex,
+                                        const std::vector<bool>& fresh) {
+  if (scroll_ != before.scroll || emptyHintShown() != before.hint) {
+    invalidate();
+    return;
+  }
+  for (std::size_t k = 0; k < before.positions.size(); ++k) {
+    const int position = before.positions[k];
+    const int was = before.items[k];
+    const int now = position <= shownCount() ? shown_.itemAt(position) : 0;
+    const bool same =
+        was == 0 ? now == 0
+                 : now != 0 && newIndex[was] == now && !fresh[now] &&
+                       before.unavailable[k] == items_[now - 1].unavailable &&
+                       (was == before.selection) == (now == keyboardSelection_) &&
+                       was != before.hot;
+    if (!same) invalidate(positionRect(position));
+  }
+  if (scrollThumb() != before.thumb) invalidate(scrollBarRect());
 }
 
 std::string UiIconList::captionOf(int index) const {

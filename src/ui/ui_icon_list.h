@@ -166,6 +166,22 @@ class UiIconList : public Element {
     int data = 0;
   };
 
+  // What the cells in view showed before a rearrangement, to repaint only those that change.
+  struct ViewBefore {
+    int scroll = 0;
+    std::optional<Rect> thumb;
+    bool hint = false;
+    int hot = 0, selection = 0;
+    std::vector<int> positions;    // the positions in view
+    std::vector<int> items;        // the item at each (0: none)
+    std::vector<bool> unavailable;  // of each such item
+  };
+  ViewBefore viewBefore(int positionsUpTo) const;
+  // The positions among 1..upTo whose cells are in view at the current scroll offset.
+  std::vector<int> positionsInView(int upTo) const;
+  Rect positionRect(int position) const;
+  void invalidateChangedCells(const ViewBefore& before, const std::vector<int>& newIndex,
+                              const std::vector<bool>& fresh);
   GridHit hitAt(Point p) const;
   bool deleteMarkShown() const;
   // False when part of the cell was left for a later repaint: the repaint's time was up and it

@@ -2,6 +2,7 @@
 // list that a load of many items asks to be repainted.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,6 +79,58 @@ TEST(UiIconList, AppendsBelowTheVisibleRowsRepaintOnlyTheScrollBarWhenItsThumbCh
   EXPECT_EQ(grid.append(1), std::vector<Rect>{grid.scrollBar()}) << "a new row: the thumb shrinks";
   grid.append(630 - 55);  // 70 rows: a thumb of 446 * 450 / 6310 = 31 pixels
   EXPECT_TRUE(grid.append(1).empty()) << "row 71: the thumb stays 31 pixels high";
+}
+
+// A rearrangement (a followed folder's reload) repaints the cells in view that show another
+// item, a new picture, another mark or another highlight, and the scroll bar when its thumb
+// changes; one that moves the scroll offset repaints the whole list.
+TEST(UiIconList, ARearrangementRepaintsOnlyTheCellsInViewThatChange) {
+  TestServices services;
+  const std::uint8_t icon[] = {4, 5, 6};
+  const std::vector<Rect> whole{{18, 155, 864, 450}};
+  struct Case {
+    const char* name;
+    int selected;
+    std::function<void(std::vector<IconListPlace>&)> change;
+    std::vector<int> cells;  // the cells (item indices afterwards) repainted, unless whole
+    bool bar = false;        // and the scroll bar
+    bool scrolled = false;
+  };
+  const Case cases[] = {
+      {"a new item at the end, out of view", 0,
+       [](auto& places) { places.push_back({0, "new"}); }, {}},
+      {"a new picture in view", 0,
+       [&](auto& places) { places[2].picture = PictureBytes{icon}; places[2].caption = "c"; }, {3}},
+      {"an item in view marked unavailable", 0, [](auto& places) { places[4].unavailable = true; },
+       {5}},
+      {"an item out of view marked unavailable", 0,
+       [](auto& places) { places[80].unavailable = true; }, {}},
+      {"the selected item moves", 7,
+       [](auto& places) { std::swap(places[6], places[60]); }, {7, 61}},
+      {"an item in view removed: the cells after it show the next items", 0,
+       [](auto& places) { places.erase(places.begin() + 40); }, {41, 42, 43, 44, 45}, true},
+      {"scrolled to the end, a row removed: the offset moves", 0,
+       [](auto& places) { places.resize(90); }, {}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadGrid grid;
+    grid.append(100);  // 12 rows, 5 in view
+    if (c.selected) grid.list.setKeyboardSelection(c.selected);
+    if (c.scrolled) grid.list.scrollTo(100000);
+    grid.tree.takeDirty();
+    std::vector<IconListPlace> places;
+    for (int item = 1; item <= 100; ++item) places.push_back({item});
+    c.change(places);
+    grid.list.rearrangeItems(places);
+    std::vector<Rect> expected;
+    for (int item : c.cells) {
+      if (item <= 45) expected.push_back(grid.list.cellRect(item));
+    }
+    if (c.bar) expected.push_back(grid.scrollBar());
+    if (c.scrolled) expected = whole;
+    EXPECT_EQ(grid.tree.takeDirty(), expected);
+  }
 }
 
 TEST(UiIconList, PicturesAreDecodedWhenTheirCellIsFirstDrawn) {
