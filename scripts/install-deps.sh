@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build make g++ python3
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  zlib1g-dev libz-mingw-w64-dev
+  zlib1g-dev
   googletest libgtest-dev libbenchmark-dev
   clang libfuzzer-14-dev libclang-rt-14-dev
   wine wine64 xvfb xauth x11-utils xdotool imagemagick

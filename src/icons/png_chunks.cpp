@@ -1,6 +1,6 @@
 #include "icons/png_chunks.h"
 
-#include <zlib.h>
+#include <array>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +22,24 @@ std::uint32_t bigEndian(PngBytes b, std::size_t at) {
            static_cast<std::uint32_t>(b[at + 2]) << 8 | static_cast<std::uint32_t>(b[at + 3]);
 }
 
+// The CRC-32 PNG chunks carry (ISO 3309, reflected polynomial 0xEDB88320), by a table of the
+// 256 byte steps.
+constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}();
+
+std::uint32_t crc32(PngBytes bytes) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (std::uint8_t byte : bytes) c = kCrcTable[(c ^ byte) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
 // One chunk: its type and data, and whether its CRC (over type and data) holds.
 struct Chunk {
     std::uint32_t type = 0;
@@ -30,8 +48,7 @@ struct Chunk {
     PngBytes typeAndData;
 
     bool sound() const {
-        return static_cast<std::uint32_t>(crc32(0, typeAndData.data(),
-                                                static_cast<uInt>(typeAndData.size()))) == crc;
+        return crc32(typeAndData) == crc;
     }
     bool critical() const { return (type & 0x20000000) == 0; }
 };

@@ -1,7 +1,5 @@
 #include "icons/png_pixels.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 
 #include "formats/picture_size.h"
 #include "icons/png_chunks.h"
+#include "icons/zlib_inflate.h"
 
 namespace tavo {
 namespace {
@@ -91,33 +90,6 @@ std::size_t passBytes(const Format& f, const Pass& p) {
 std::span<const Pass> passesOf(const Format& f) {
     if (f.header.interlace == 1) return kAdam7;
     return std::span<const Pass>(&kWhole, 1);
-}
-
-// The zlib stream of the data chunks inflated into `out`, which it must fill exactly: a stream
-// that ends short of it, would run past it, or goes on after its end is refused.
-bool inflateExactly(const std::vector<PngBytes>& data, std::vector<std::uint8_t>& out) {
-    // The whole output at once with Z_FINISH: zlib then keeps no window of it to go on from.
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) return false;
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    std::size_t next = 0;
-    int result = Z_OK;
-    while (result == Z_OK) {
-        if (stream.avail_in == 0) {
-            if (next == data.size()) break;  // the stream ends without its end
-            stream.next_in = const_cast<Bytef*>(data[next].data());
-            stream.avail_in = static_cast<uInt>(data[next].size());
-            ++next;
-        }
-        result = inflate(&stream, Z_FINISH);
-        // No progress with all input taken: the next chunk goes on. With input left, the
-        // output is full: the stream holds more than the picture.
-        if (result == Z_BUF_ERROR && stream.avail_in == 0) result = Z_OK;
-    }
-    inflateEnd(&stream);
-    return result == Z_STREAM_END && stream.avail_out == 0 && stream.avail_in == 0 &&
-           next == data.size();
 }
 
 // The Paeth predictor: of left, up and up-left the one nearest to left + up - up-left, ties
@@ -242,7 +214,7 @@ bool pngPixelsInto(std::span<const std::uint8_t> png, std::uint32_t largestSide,
     std::size_t total = 0;
     for (const Pass& pass : passesOf(*format)) total += passBytes(*format, pass);
     inflated.resize(total);
-    if (!inflateExactly(parts->data, inflated)) return false;
+    if (!inflateZlibExactly(parts->data, inflated)) return false;
     out.width = static_cast<int>(h.width);
     out.height = static_cast<int>(h.height);
     out.bgra.resize(std::size_t{4} * h.width * h.height);

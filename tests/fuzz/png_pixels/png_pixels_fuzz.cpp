@@ -8,11 +8,14 @@
 // the smallest stream holds.
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <cstdint>
 #include <vector>
 
 #include "icons/png_pixels.h"
+#include "icons/zlib_inflate.h"
 
 namespace {
 
@@ -47,6 +50,20 @@ void appendChunk(std::vector<std::uint8_t>& png, const char* type, const std::ui
 }
 
 // A stream built from parts (see above); empty when the input is too short for its header.
+// The launcher's inflate against zlib's deflate of the same rows: it gives them back exactly,
+// and refuses a buffer one byte short or long.
+void checkInflate(std::span<const std::uint8_t> stream, std::span<const std::uint8_t> rows) {
+    const std::span<const std::uint8_t> parts[] = {stream};
+    std::vector<std::uint8_t> out(rows.size());
+    if (!tavo::inflateZlibExactly(parts, out) || !std::equal(out.begin(), out.end(), rows.begin())) {
+        __builtin_trap();
+    }
+    out.push_back(0);
+    if (tavo::inflateZlibExactly(parts, out)) __builtin_trap();
+    out.resize(rows.empty() ? 0 : rows.size() - 1);
+    if (!rows.empty() && tavo::inflateZlibExactly(parts, out)) __builtin_trap();
+}
+
 std::vector<std::uint8_t> streamOfParts(const std::uint8_t* data, std::size_t size) {
     if (size < 13) return {};
     std::vector<std::uint8_t> png(kSignature, kSignature + 8);
@@ -63,9 +80,13 @@ std::vector<std::uint8_t> streamOfParts(const std::uint8_t* data, std::size_t si
     }
     std::vector<std::uint8_t> compressed(compressBound(static_cast<uLong>(size - at)));
     uLongf length = static_cast<uLongf>(compressed.size());
-    if (compress2(compressed.data(), &length, data + at, static_cast<uLong>(size - at), 1) != Z_OK) {
+    // Every level: 0 makes stored blocks, the others fixed and dynamic codes.
+    const int level = static_cast<int>(size % 10);
+    if (compress2(compressed.data(), &length, data + at, static_cast<uLong>(size - at), level) !=
+        Z_OK) {
         return {};
     }
+    checkInflate({compressed.data(), length}, {data + at, size - at});
     appendChunk(png, "IDAT", compressed.data(), length);
     appendChunk(png, "IEND", nullptr, 0);
     fixCrcs(png);
