@@ -51,36 +51,44 @@ std::wstring windowText(HWND window) {
   return text;
 }
 
+// A canvas over the window-sized pixels, clipped to the window's rounded outline: the background
+// and the caption decor are drawn in two passes over the same pixels.
+struct RoundedLayer {
+  RoundedLayer(const BackgroundSpec& look, Size size, std::uint32_t* pixels)
+      : target(size.width, size.height, size.width * 4, PixelFormat32bppPARGB,
+               reinterpret_cast<BYTE*>(pixels)),
+        graphics(&target),
+        canvas(graphics, look.scale),
+        whole{0, 0, look.scale.toLogical(size).width, look.scale.toLogical(size).height} {
+    canvas.setClip(whole);
+    canvas.clipRoundRect(whole, look.cornerRadius);
+  }
+  Bitmap target;
+  Graphics graphics;
+  GdiplusCanvas canvas;
+  Rect whole;
+};
+
 }  // namespace
 
 void renderBackgroundLayer(const BackgroundSpec& look, Size size, std::uint32_t* pixels) {
-  Bitmap target(size.width, size.height, size.width * 4, PixelFormat32bppPARGB,
-                reinterpret_cast<BYTE*>(pixels));
-  Graphics graphics(&target);
-  GdiplusCanvas canvas(graphics, look.scale);
-  const Size logical = look.scale.toLogical(size);
-  Rect whole{0, 0, logical.width, logical.height};
-  canvas.setClip(whole);
-  canvas.clipRoundRect(whole, look.cornerRadius);
+  RoundedLayer layer(look, size, pixels);
+  GdiplusCanvas& canvas = layer.canvas;
+  const Rect whole = layer.whole;
   canvas.setOpacity(look.opacity);
   canvas.fillRect(whole, look.colour | 0xFF000000);
   if (look.picture) {
     Size natural = look.picture->size();
     canvas.drawPicture(*look.picture, look.mode == 1 ? whole : Rect{0, 0, natural.width, natural.height}, 0);
   }
-  graphics.Flush(FlushIntentionSync);
+  layer.graphics.Flush(FlushIntentionSync);
 }
 
 void drawCaptionDecor(HWND window, const BackgroundSpec& look, Size size, std::uint32_t* pixels) {
   if (!(look.captionStyle & (CaptionIcon | CaptionTitle))) return;
-  Bitmap target(size.width, size.height, size.width * 4, PixelFormat32bppPARGB,
-                reinterpret_cast<BYTE*>(pixels));
-  Graphics graphics(&target);
-  GdiplusCanvas canvas(graphics, look.scale);
-  const Size logical = look.scale.toLogical(size);
-  Rect whole{0, 0, logical.width, logical.height};
-  canvas.setClip(whole);
-  canvas.clipRoundRect(whole, look.cornerRadius);
+  RoundedLayer layer(look, size, pixels);
+  Graphics& graphics = layer.graphics;
+  GdiplusCanvas& canvas = layer.canvas;
   if (look.captionStyle & CaptionIcon) {
     const Rect place = look.scale.toDevice(CaptionIconRect);
     if (auto icon = smallIconOf(window, place.width)) {
