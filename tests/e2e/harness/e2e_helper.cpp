@@ -17,6 +17,9 @@
 //   tavo-e2e-helper runkey lock|unlock     denies (or allows again) writing the user's Run key
 //   tavo-e2e-helper list FOLDER            prints the names of FOLDER's *.lnk files, a line each,
 //                                          in the order the file system lists them
+//   tavo-e2e-helper frames TITLE STEM N MS waits up to 60 s for the window to show, then writes
+//                                          what the screen shows of its client area N times, MS
+//                                          milliseconds apart, to STEM-0.bmp, STEM-1.bmp, ...
 // Exit code 0 on success, 2 when there is no such window or file, 1 on a usage error.
 #include <windows.h>
 #include <shlobj.h>
@@ -202,6 +205,63 @@ int listShortcuts(const wchar_t* folder) {
   return 0;
 }
 
+// A 24-bit bottom-up BMP file of the bitmap.
+bool writeBitmapFile(const std::wstring& path, HDC dc, HBITMAP bitmap, int width, int height) {
+  BITMAPINFOHEADER info{sizeof info, width, height, 1, 24, BI_RGB};
+  const DWORD rowBytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+  std::string pixels(static_cast<std::size_t>(rowBytes) * height, '\0');
+  if (GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), pixels.data(),
+                reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS) != height) {
+    return false;
+  }
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof file + sizeof info;
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+  FILE* out = _wfopen(path.c_str(), L"wb");
+  if (out == nullptr) return false;
+  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                       std::fwrite(&info, sizeof info, 1, out) == 1 &&
+                       std::fwrite(pixels.data(), 1, pixels.size(), out) == pixels.size();
+  return std::fclose(out) == 0 && written;
+}
+
+// The client area as the screen shows it now.
+bool captureClient(HWND window, const std::wstring& path) {
+  RECT client{};
+  POINT origin{0, 0};
+  if (!GetClientRect(window, &client) || !ClientToScreen(window, &origin)) return false;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  bool done = BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+  SelectObject(memory, old);
+  done = done && writeBitmapFile(path, memory, bitmap, client.right, client.bottom);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return done;
+}
+
+// The first moments of a window on the screen: polled every millisecond until it is visible,
+// then taken `count` times.
+int captureFrames(const wchar_t* title, const wchar_t* stem, const wchar_t* count, const wchar_t* gap) {
+  const DWORD begun = GetTickCount();
+  HWND window = nullptr;
+  while (!((window = FindWindowW(nullptr, title)) && IsWindowVisible(window))) {
+    if (GetTickCount() - begun > 60000) return 2;
+    Sleep(1);
+  }
+  const long frames = std::wcstol(count, nullptr, 10);
+  const DWORD gapMs = static_cast<DWORD>(std::wcstoul(gap, nullptr, 10));
+  for (long k = 0; k < frames; ++k) {
+    if (k > 0) Sleep(gapMs);
+    if (!captureClient(window, std::wstring(stem) + L"-" + std::to_wstring(k) + L".bmp")) return 2;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -222,7 +282,8 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && command == L"runkey") return runKey(argv[2]);
   if (argc >= 4 && argc % 2 == 0 && command == L"clipboard") return setClipboard(argc - 2, argv + 2);
   if (argc == 3 && command == L"list") return listShortcuts(argv[2]);
+  if (argc == 6 && command == L"frames") return captureFrames(argv[2], argv[3], argv[4], argv[5]);
   std::fputs("usage: tavo-e2e-helper close|rect|state|message|shortcut|target|dpi|clipboard|count|"
-             "foreground|tray|untray|broadcast|runkey|list ...\n", stderr);
+             "foreground|tray|untray|broadcast|runkey|list|frames ...\n", stderr);
   return 1;
 }
