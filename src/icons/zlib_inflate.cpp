@@ -1,8 +1,12 @@
 #include "icons/zlib_inflate.h"
 
+#include "icons/adler32.h"
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace tavo {
 namespace {
@@ -10,10 +14,28 @@ namespace {
 // Bits in the order deflate packs them (the least significant first), read across the parts.
 // Past the input's end it gives zeros and remembers the overrun, so a decoder needs no test for
 // the end inside its loops; the caller refuses the stream afterwards.
+//
+// refill() tops the buffer up to at least 56 bits, enough for a length and a distance with their
+// extra bits (48 at most): within a part with 8 bytes left by one unaligned load, which leaves
+// the bits above those held as the next bytes of the part (an OR of the same bytes later changes
+// nothing); otherwise, at the end of a part and past the input's end, a byte at a time.
 class BitReader {
 public:
-    explicit BitReader(std::span<const std::span<const std::uint8_t>> parts) : parts_(parts) {}
+    explicit BitReader(std::span<const std::span<const std::uint8_t>> parts) : parts_(parts) {
+        if (!parts_.empty()) enter(0);
+    }
 
+    void refill() {
+        if (std::endian::native == std::endian::little && end_ - next_ >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, next_, 8);
+            buffer_ |= word << held_;
+            next_ += (63 - held_) / 8;
+            held_ |= 56;
+            return;
+        }
+        fill(56);
+    }
     std::uint32_t peek(unsigned count) {
         fill(count);
         return static_cast<std::uint32_t>(buffer_ & ((std::uint64_t{1} << count) - 1));
@@ -31,14 +53,19 @@ public:
     bool overran() const { return overrun_ > 0 && held_ < overrun_; }
     // Whole bytes neither read nor held: the input left after the stream.
     bool atEnd() const {
-        if (held_ > overrun_) return false;
-        for (std::size_t p = part_; p < parts_.size(); ++p) {
-            if (parts_[p].size() > (p == part_ ? at_ : 0)) return false;
+        if (held_ > overrun_ || next_ != end_) return false;
+        for (std::size_t p = part_ + 1; p < parts_.size(); ++p) {
+            if (!parts_[p].empty()) return false;
         }
         return true;
     }
 
 private:
+    void enter(std::size_t part) {
+        part_ = part;
+        next_ = parts_[part].data();
+        end_ = next_ + parts_[part].size();
+    }
     void fill(unsigned count) {
         while (held_ < count) {
             buffer_ |= std::uint64_t{nextByte()} << held_;
@@ -46,20 +73,18 @@ private:
         }
     }
     std::uint8_t nextByte() {
-        while (part_ < parts_.size() && at_ == parts_[part_].size()) {
-            ++part_;
-            at_ = 0;
-        }
-        if (part_ == parts_.size()) {
+        while (next_ == end_ && part_ + 1 < parts_.size()) enter(part_ + 1);
+        if (next_ == end_) {
             overrun_ += 8;
             return 0;
         }
-        return parts_[part_][at_++];
+        return *next_++;
     }
 
     std::span<const std::span<const std::uint8_t>> parts_;
     std::size_t part_ = 0;
-    std::size_t at_ = 0;
+    const std::uint8_t* next_ = nullptr;  // within parts_[part_]
+    const std::uint8_t* end_ = nullptr;
     std::uint64_t buffer_ = 0;
     unsigned held_ = 0;
     unsigned overrun_ = 0;  // zero bits given past the end that are still held
@@ -213,6 +238,7 @@ private:
 
     bool codes() {
         for (;;) {
+            in_.refill();
             const int symbol = decode(in_, literals_);
             if (symbol < 0 || in_.overran()) return false;
             if (symbol < 256) {
@@ -229,8 +255,31 @@ private:
             const std::uint32_t distance =
                 kDistanceBase[static_cast<std::size_t>(d)] + in_.take(kDistanceExtra[static_cast<std::size_t>(d)]);
             if (distance > written_ || out_.size() - written_ < length) return false;
-            for (std::uint32_t k = 0; k < length; ++k, ++written_) out_[written_] = out_[written_ - distance];
+            copyMatch(out_.data() + written_, distance, length, out_.size() - written_ - length);
+            written_ += length;
         }
+    }
+
+    // Writes `length` bytes at `to` from `distance` back, where `slack` bytes of the buffer
+    // follow the copy. With a word of slack, 8 bytes at a time; a distance under 8 first writes
+    // the bytes that make the repeating run reach back a whole number of runs of at least 8,
+    // after which each word copies from that far back. The words overshoot the copy by up to 7
+    // bytes, which the output after it overwrites.
+    static void copyMatch(std::uint8_t* to, std::size_t distance, std::size_t length,
+                          std::size_t slack) {
+        std::uint8_t* const end = to + length;
+        if (slack < 8) {
+            for (; to != end; ++to) *to = *(to - distance);
+            return;
+        }
+        if (distance < 8) {
+            const std::size_t reach = (8 + distance - 1) / distance * distance;
+            for (const std::uint8_t* lead = to + std::min(length, reach - distance); to != lead; ++to) {
+                *to = *(to - distance);
+            }
+            distance = reach;
+        }
+        for (; to < end; to += 8) std::memcpy(to, to - distance, 8);
     }
 
     BitReader& in_;
@@ -241,21 +290,6 @@ private:
 };
 
 }  // namespace
-
-std::uint32_t adler32(std::span<const std::uint8_t> bytes) {
-    constexpr std::uint32_t kBase = 65521;
-    constexpr std::size_t kRun = 5552;  // the most bytes before the sums can overflow
-    std::uint32_t a = 1, b = 0;
-    for (std::size_t at = 0; at < bytes.size(); at += kRun) {
-        for (std::uint8_t byte : bytes.subspan(at, std::min(kRun, bytes.size() - at))) {
-            a += byte;
-            b += a;
-        }
-        a %= kBase;
-        b %= kBase;
-    }
-    return b << 16 | a;
-}
 
 bool inflateZlibExactly(std::span<const std::span<const std::uint8_t>> parts,
                         std::span<std::uint8_t> out) {

@@ -14,7 +14,4 @@ namespace tavo {
 bool inflateZlibExactly(std::span<const std::span<const std::uint8_t>> parts,
                         std::span<std::uint8_t> out);
 
-// The Adler-32 of the bytes, as the zlib format ends with it.
-std::uint32_t adler32(std::span<const std::uint8_t> bytes);
-
 }  // namespace tavo
