@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "formats/picture_size.h"
 #include "icons/png_chunks.h"
+#include "icons/png_unfilter.h"
 #include "icons/zlib_inflate.h"
 
 namespace tavo {
@@ -92,51 +93,22 @@ std::span<const Pass> passesOf(const Format& f) {
     return std::span<const Pass>(&kWhole, 1);
 }
 
-// The Paeth predictor: of left, up and up-left the one nearest to left + up - up-left, ties
-// going to left, then up. The distances without forming the estimate, and two choices in
-// place of three tests, as it is computed for every byte of most rows.
-std::uint8_t paeth(int left, int up, int upLeft) {
-    const int fromUp = up - upLeft, fromLeft = left - upLeft;
-    int nearest = std::abs(fromUp), chosen = left;
-    if (const int toUp = std::abs(fromLeft); toUp < nearest) nearest = toUp, chosen = up;
-    if (std::abs(fromUp + fromLeft) < nearest) chosen = upLeft;
-    return static_cast<std::uint8_t>(chosen);
-}
-
-// Undoes one row's filter in place; `prior` is the row above, already undone (zeros for the
-// first). False for a filter type that does not exist.
-bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior,
-                 std::size_t length, int step) {
-    const std::size_t s = static_cast<std::size_t>(step);
-    switch (filter) {
-        case 0: return true;
-        case 1:
-            for (std::size_t i = s; i < length; ++i) row[i] += row[i - s];
-            return true;
-        case 2:
-            for (std::size_t i = 0; i < length; ++i) row[i] += prior[i];
-            return true;
-        case 3:
-            for (std::size_t i = 0; i < length; ++i) {
-                const int left = i >= s ? row[i - s] : 0;
-                row[i] += static_cast<std::uint8_t>((left + prior[i]) / 2);
-            }
-            return true;
-        case 4:
-            for (std::size_t i = 0; i < length; ++i) {
-                const bool first = i < s;
-                row[i] += paeth(first ? 0 : row[i - s], prior[i], first ? 0 : prior[i - s]);
-            }
-            return true;
-        default: return false;
-    }
-}
-
 // The value of sample x of a row of samples of fewer than 8 bits, the first in the high bits.
 std::uint8_t smallSample(const std::uint8_t* row, std::uint32_t x, int depth) {
     const std::size_t bit = std::size_t{x} * depth;
     const int shift = 8 - depth - static_cast<int>(bit % 8);
     return static_cast<std::uint8_t>(row[bit / 8] >> shift & ((1 << depth) - 1));
+}
+
+// R, G, B, A pixels to B, G, R, A ones, a pixel a word, which the compiler does four at a time.
+void swapRedAndBlue(const std::uint8_t* row, std::uint32_t width, std::uint8_t* out) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, row + 4 * std::size_t{x}, 4);
+        const std::uint32_t redBlue = pixel & 0x00FF00FFu;
+        pixel = (pixel & 0xFF00FF00u) | redBlue << 16 | redBlue >> 16;
+        std::memcpy(out + 4 * std::size_t{x}, &pixel, 4);
+    }
 }
 
 // Four bytes B, G, R, A to `out` for each pixel of a row, `outStep` bytes apart; false for a
@@ -146,6 +118,10 @@ bool convertRow(const Format& f, const std::uint8_t* row, std::uint32_t width, s
     const int depth = f.header.depth;
     switch (f.header.colour) {
         case 6:
+            if (outStep == 4) {
+                swapRedAndBlue(row, width, out);
+                return true;
+            }
             for (std::uint32_t x = 0; x < width; ++x, row += 4, out += outStep) {
                 out[0] = row[2], out[1] = row[1], out[2] = row[0], out[3] = row[3];
             }

@@ -1,0 +1,157 @@
+#include "icons/png_unfilter.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tavo {
+namespace {
+
+// The Paeth predictor: of left, up and up-left the one nearest to left + up - up-left, ties
+// going to left, then up. The distances without forming the estimate, and two choices in
+// place of three tests, as it is computed for every byte of most rows.
+std::uint8_t paeth(int left, int up, int upLeft) {
+    const int fromUp = up - upLeft, fromLeft = left - upLeft;
+    int nearest = std::abs(fromUp), chosen = left;
+    if (const int toUp = std::abs(fromLeft); toUp < nearest) nearest = toUp, chosen = up;
+    if (std::abs(fromUp + fromLeft) < nearest) chosen = upLeft;
+    return static_cast<std::uint8_t>(chosen);
+}
+
+// Byte by byte, for any step.
+bool unfilterBytes(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior,
+                   std::size_t length, std::size_t s) {
+    switch (filter) {
+        case 0: return true;
+        case 1:
+            for (std::size_t i = s; i < length; ++i) row[i] += row[i - s];
+            return true;
+        case 2:
+            for (std::size_t i = 0; i < length; ++i) row[i] += prior[i];
+            return true;
+        case 3:
+            for (std::size_t i = 0; i < length; ++i) {
+                const int left = i >= s ? row[i - s] : 0;
+                row[i] += static_cast<std::uint8_t>((left + prior[i]) / 2);
+            }
+            return true;
+        case 4:
+            for (std::size_t i = 0; i < length; ++i) {
+                const bool first = i < s;
+                row[i] += paeth(first ? 0 : row[i - s], prior[i], first ? 0 : prior[i - s]);
+            }
+            return true;
+        default: return false;
+    }
+}
+
+#if defined(__SSE2__)
+// A pixel of `Step` bytes in the low bytes of a register, and back; the other bytes are zero
+// when read and not written.
+template <std::size_t Step>
+__m128i loadPixel(const std::uint8_t* at) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, at, Step);
+    return _mm_cvtsi32_si128(static_cast<int>(word));
+}
+template <std::size_t Step>
+void storePixel(std::uint8_t* at, __m128i pixel) {
+    const std::uint32_t word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(pixel));
+    std::memcpy(at, &word, Step);
+}
+
+// Up has no dependence along the row: 16 bytes at a time.
+void unfilterUp(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) {
+    std::size_t i = 0;
+    for (; i + 16 <= length; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(prior + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_add_epi8(x, b));
+    }
+    for (; i < length; ++i) row[i] += prior[i];
+}
+
+// Sub, Average and Paeth depend on the pixel to the left: a pixel at a time, all its bytes in
+// one register. Paeth in 16-bit lanes, its choice made by masks.
+template <std::size_t Step>
+void unfilterSub(std::uint8_t* row, std::size_t length) {
+    __m128i left = _mm_setzero_si128();
+    for (std::size_t i = 0; i < length; i += Step) {
+        left = _mm_add_epi8(loadPixel<Step>(row + i), left);
+        storePixel<Step>(row + i, left);
+    }
+}
+
+template <std::size_t Step>
+void unfilterAverage(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) {
+    const __m128i ones = _mm_set1_epi8(1);
+    __m128i left = _mm_setzero_si128();
+    for (std::size_t i = 0; i < length; i += Step) {
+        const __m128i up = loadPixel<Step>(prior + i);
+        // _mm_avg_epu8 rounds up; the filter rounds down.
+        const __m128i mean = _mm_sub_epi8(_mm_avg_epu8(left, up),
+                                          _mm_and_si128(_mm_xor_si128(left, up), ones));
+        left = _mm_add_epi8(loadPixel<Step>(row + i), mean);
+        storePixel<Step>(row + i, left);
+    }
+}
+
+__m128i absolute(__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); }
+__m128i chosen(__m128i mask, __m128i ifSet, __m128i otherwise) {
+    return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, otherwise));
+}
+
+template <std::size_t Step>
+void unfilterPaeth(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i left = zero, upLeft = zero;  // 16-bit lanes
+    for (std::size_t i = 0; i < length; i += Step) {
+        const __m128i up = _mm_unpacklo_epi8(loadPixel<Step>(prior + i), zero);
+        const __m128i fromUp = _mm_sub_epi16(up, upLeft), fromLeft = _mm_sub_epi16(left, upLeft);
+        const __m128i toLeft = absolute(fromUp), toUp = absolute(fromLeft);
+        const __m128i toUpLeft = absolute(_mm_add_epi16(fromUp, fromLeft));
+        const __m128i nearest = _mm_min_epi16(toLeft, _mm_min_epi16(toUp, toUpLeft));
+        const __m128i predicted = chosen(_mm_cmpeq_epi16(toLeft, nearest), left,
+                                         chosen(_mm_cmpeq_epi16(toUp, nearest), up, upLeft));
+        const __m128i x = _mm_unpacklo_epi8(loadPixel<Step>(row + i), zero);
+        left = _mm_and_si128(_mm_add_epi16(x, predicted), _mm_set1_epi16(0xFF));
+        storePixel<Step>(row + i, _mm_packus_epi16(left, left));
+        upLeft = up;
+    }
+}
+
+// Rows of whole pixels of 2 to 4 bytes.
+template <std::size_t Step>
+bool unfilterPixels(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior,
+                    std::size_t length) {
+    switch (filter) {
+        case 0: return true;
+        case 1: unfilterSub<Step>(row, length); return true;
+        case 2: unfilterUp(row, prior, length); return true;
+        case 3: unfilterAverage<Step>(row, prior, length); return true;
+        case 4: unfilterPaeth<Step>(row, prior, length); return true;
+        default: return false;
+    }
+}
+#endif
+
+}  // namespace
+
+bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior,
+                 std::size_t length, int step) {
+#if defined(__SSE2__)
+    // Rows of 8-bit samples of two or more channels: whole pixels.
+    switch (length % static_cast<std::size_t>(step) == 0 ? step : 1) {
+        case 2: return unfilterPixels<2>(filter, row, prior, length);
+        case 3: return unfilterPixels<3>(filter, row, prior, length);
+        case 4: return unfilterPixels<4>(filter, row, prior, length);
+        default: break;
+    }
+#endif
+    return unfilterBytes(filter, row, prior, length, static_cast<std::size_t>(step));
+}
+
+}  // namespace tavo
