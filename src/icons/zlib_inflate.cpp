@@ -139,23 +139,32 @@ bool build(Huffman& h, std::span<const std::uint8_t> lengths) {
     return true;
 }
 
-// The next symbol, or -1 for a code the table does not have.
-int decode(BitReader& in, const Huffman& h) {
-    const std::uint16_t entry = h.fast[in.peek(kFastBits)];
-    if (entry != 0) {
-        in.drop(entry & 15);
-        return entry >> 4;
-    }
+// A code longer than the table's, from the next kMaxBits input bits: its symbol << 4 | length,
+// or -1 for a code the table does not have.
+int longCode(const Huffman& h, std::uint32_t bits) {
     int code = 0, first = 0, index = 0;
     for (unsigned len = 1; len <= kMaxBits; ++len) {
-        code |= static_cast<int>(in.take(1));
+        code |= static_cast<int>(bits >> (len - 1) & 1);
         const int count = h.counts[len];
-        if (code - first < count) return h.symbols[static_cast<std::size_t>(index + code - first)];
+        if (code - first < count) {
+            return h.symbols[static_cast<std::size_t>(index + code - first)] << 4 | static_cast<int>(len);
+        }
         index += count;
         first = (first + count) << 1;
         code <<= 1;
     }
     return -1;
+}
+
+// The next symbol, or -1 for a code the table does not have.
+inline int decode(BitReader& in, const Huffman& h) {
+    int entry = h.fast[in.peek(kFastBits)];
+    if (entry == 0) [[unlikely]] {
+        entry = longCode(h, in.peek(kMaxBits));
+        if (entry < 0) return -1;
+    }
+    in.drop(static_cast<unsigned>(entry & 15));
+    return entry >> 4;
 }
 
 constexpr std::array<std::uint16_t, 29> kLengthBase{3,  4,  5,  6,  7,  8,  9,  10, 11, 13,
@@ -236,28 +245,50 @@ private:
                build(distances_, all.subspan(literalCount, distanceCount)) && codes();
     }
 
+    // A block's literals and matches up to its end. The reader and the place in the output are
+    // copies for the loop, which the compiler keeps in registers: the output's byte stores may
+    // alias the members.
     bool codes() {
+        BitReader in = in_;
+        std::uint8_t* const start = out_.data();
+        std::uint8_t* const end = start + out_.size();
+        std::uint8_t* to = start + written_;
+        bool ended = false;
         for (;;) {
-            in_.refill();
-            const int symbol = decode(in_, literals_);
-            if (symbol < 0 || in_.overran()) return false;
+            in.refill();
+            const int symbol = decode(in, literals_);
+            if (symbol < 0 || in.overran()) break;
             if (symbol < 256) {
-                if (written_ == out_.size()) return false;
-                out_[written_++] = static_cast<std::uint8_t>(symbol);
+                if (to == end) break;
+                *to++ = static_cast<std::uint8_t>(symbol);
                 continue;
             }
-            if (symbol == 256) return true;
-            if (symbol > 285) return false;
-            const std::size_t l = static_cast<std::size_t>(symbol - 257);
-            const std::uint32_t length = kLengthBase[l] + in_.take(kLengthExtra[l]);
-            const int d = decode(in_, distances_);
-            if (d < 0 || d > 29) return false;
-            const std::uint32_t distance =
-                kDistanceBase[static_cast<std::size_t>(d)] + in_.take(kDistanceExtra[static_cast<std::size_t>(d)]);
-            if (distance > written_ || out_.size() - written_ < length) return false;
-            copyMatch(out_.data() + written_, distance, length, out_.size() - written_ - length);
-            written_ += length;
+            ended = symbol == 256;
+            if (ended || !match(in, symbol, start, to, end)) break;
         }
+        in_ = in;
+        written_ = static_cast<std::size_t>(to - start);
+        return ended;
+    }
+
+    // The match a length symbol starts, copied to `to`, which it moves past; false for a symbol,
+    // distance or length the format or the output does not allow.
+    bool match(BitReader& in, int symbol, const std::uint8_t* start, std::uint8_t*& to,
+               std::uint8_t* end) {
+        if (symbol > 285) return false;
+        const std::size_t l = static_cast<std::size_t>(symbol - 257);
+        const std::size_t length = kLengthBase[l] + in.take(kLengthExtra[l]);
+        const int d = decode(in, distances_);
+        if (d < 0 || d > 29) return false;
+        const std::size_t distance = kDistanceBase[static_cast<std::size_t>(d)] +
+                                     in.take(kDistanceExtra[static_cast<std::size_t>(d)]);
+        if (distance > static_cast<std::size_t>(to - start) ||
+            static_cast<std::size_t>(end - to) < length) {
+            return false;
+        }
+        copyMatch(to, distance, length, static_cast<std::size_t>(end - to) - length);
+        to += length;
+        return true;
     }
 
     // Writes `length` bytes at `to` from `distance` back, where `slack` bytes of the buffer
