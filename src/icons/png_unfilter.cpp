@@ -75,7 +75,7 @@ void unfilterUp(std::uint8_t* row, const std::uint8_t* prior, std::size_t length
 }
 
 // Sub, Average and Paeth depend on the pixel to the left: a pixel at a time, all its bytes in
-// one register. Paeth in 16-bit lanes, its choice made by masks.
+// one register. Paeth in 16-bit lanes, its choices made by masks.
 template <std::size_t Step>
 void unfilterSub(std::uint8_t* row, std::size_t length) {
     __m128i left = _mm_setzero_si128();
@@ -104,20 +104,26 @@ __m128i chosen(__m128i mask, __m128i ifSet, __m128i otherwise) {
     return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, otherwise));
 }
 
+// What does not depend on the pixel to the left (the distance from up-left to up, which is
+// left's distance from the estimate) is worked out aside, so that each pixel waits on the one
+// before it for ten steps: its distances, two tests of them, two choices and the sum.
 template <std::size_t Step>
 void unfilterPaeth(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) {
     const __m128i zero = _mm_setzero_si128();
     __m128i left = zero, upLeft = zero;  // 16-bit lanes
     for (std::size_t i = 0; i < length; i += Step) {
         const __m128i up = _mm_unpacklo_epi8(loadPixel<Step>(prior + i), zero);
-        const __m128i fromUp = _mm_sub_epi16(up, upLeft), fromLeft = _mm_sub_epi16(left, upLeft);
-        const __m128i toLeft = absolute(fromUp), toUp = absolute(fromLeft);
-        const __m128i toUpLeft = absolute(_mm_add_epi16(fromUp, fromLeft));
-        const __m128i nearest = _mm_min_epi16(toLeft, _mm_min_epi16(toUp, toUpLeft));
-        const __m128i predicted = chosen(_mm_cmpeq_epi16(toLeft, nearest), left,
-                                         chosen(_mm_cmpeq_epi16(toUp, nearest), up, upLeft));
         const __m128i x = _mm_unpacklo_epi8(loadPixel<Step>(row + i), zero);
-        left = _mm_and_si128(_mm_add_epi16(x, predicted), _mm_set1_epi16(0xFF));
+        const __m128i fromUp = _mm_sub_epi16(up, upLeft);
+        const __m128i toLeft = absolute(fromUp);
+        const __m128i fromLeft = _mm_sub_epi16(left, upLeft);
+        const __m128i toUp = absolute(fromLeft);
+        const __m128i toUpLeft = absolute(_mm_add_epi16(fromUp, fromLeft));
+        const __m128i notLeft =
+            _mm_or_si128(_mm_cmpgt_epi16(toLeft, toUp), _mm_cmpgt_epi16(toLeft, toUpLeft));
+        const __m128i upOrUpLeft = chosen(_mm_cmpgt_epi16(toUp, toUpLeft), upLeft, up);
+        left = _mm_and_si128(_mm_add_epi16(x, chosen(notLeft, upOrUpLeft, left)),
+                             _mm_set1_epi16(0xFF));
         storePixel<Step>(row + i, _mm_packus_epi16(left, left));
         upLeft = up;
     }
