@@ -77,12 +77,16 @@ Channels pixelChannels(const std::uint8_t* at) {
 #endif
 }
 
-// One row of the picture with its colours multiplied by their alpha.
+// One row of the picture with its colours multiplied by their alpha. The factors {cover,
+// cover, cover, 1} come from the alpha in every lane times {1/255, 1/255, 1/255, 0} plus
+// {0, 0, 0, 1}: all vector steps, where setting lanes one by one costs three shuffles a pixel.
 void premultiplyRow(const std::uint8_t* row, int width, Channels* out) {
+    constexpr float kStep = 1.0f / 255.0f;
+    const Channels perAlpha{kStep, kStep, kStep, 0.0f}, keepAlpha{0.0f, 0.0f, 0.0f, 1.0f};
     for (int x = 0; x < width; ++x) {
         const Channels pixel = pixelChannels(row + 4 * x);
-        const float cover = pixel[3] * (1.0f / 255.0f);
-        out[x] = pixel * Channels{cover, cover, cover, 1.0f};
+        const Channels alpha = __builtin_shufflevector(pixel, pixel, 3, 3, 3, 3);
+        out[x] = pixel * (alpha * perAlpha + keepAlpha);
     }
 }
 
