@@ -99,14 +99,15 @@ void unfilterAverage(std::uint8_t* row, const std::uint8_t* prior, std::size_t l
     }
 }
 
-__m128i absolute(__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); }
+__m128i distance(__m128i a, __m128i b) { return _mm_sub_epi16(_mm_max_epi16(a, b), _mm_min_epi16(a, b)); }
 __m128i chosen(__m128i mask, __m128i ifSet, __m128i otherwise) {
     return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, otherwise));
 }
 
-// What does not depend on the pixel to the left (the distance from up-left to up, which is
-// left's distance from the estimate) is worked out aside, so that each pixel waits on the one
-// before it for ten steps: its distances, two tests of them, two choices and the sum.
+// Each pixel waits on the one to its left, so the steps after left is known are kept few: its
+// distances from up-left and from the estimate are each a max less a min against a value
+// worked out aside (up-left, and 2 × up-left − up, as left + up − up-left − up-left = left −
+// (2 × up-left − up)), then come three tests, two choices and the sum.
 template <std::size_t Step>
 void unfilterPaeth(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) {
     const __m128i zero = _mm_setzero_si128();
@@ -114,11 +115,10 @@ void unfilterPaeth(std::uint8_t* row, const std::uint8_t* prior, std::size_t len
     for (std::size_t i = 0; i < length; i += Step) {
         const __m128i up = _mm_unpacklo_epi8(loadPixel<Step>(prior + i), zero);
         const __m128i x = _mm_unpacklo_epi8(loadPixel<Step>(row + i), zero);
-        const __m128i fromUp = _mm_sub_epi16(up, upLeft);
-        const __m128i toLeft = absolute(fromUp);
-        const __m128i fromLeft = _mm_sub_epi16(left, upLeft);
-        const __m128i toUp = absolute(fromLeft);
-        const __m128i toUpLeft = absolute(_mm_add_epi16(fromUp, fromLeft));
+        const __m128i toLeft = distance(up, upLeft);
+        const __m128i mirrored = _mm_sub_epi16(_mm_add_epi16(upLeft, upLeft), up);
+        const __m128i toUp = distance(left, upLeft);
+        const __m128i toUpLeft = distance(left, mirrored);
         const __m128i notLeft =
             _mm_or_si128(_mm_cmpgt_epi16(toLeft, toUp), _mm_cmpgt_epi16(toLeft, toUpLeft));
         const __m128i upOrUpLeft = chosen(_mm_cmpgt_epi16(toUp, toUpLeft), upLeft, up);
