@@ -256,7 +256,13 @@ private:
         bool ended = false;
         for (;;) {
             in.refill();
-            const int symbol = decode(in, literals_);
+            int symbol = decode(in, literals_);
+            // The bits of a refill hold three literals (15 bits at most each): the first two
+            // are written here without a refill.
+            for (int more = 2; more > 0 && symbol >= 0 && symbol < 256 && to != end; --more) {
+                *to++ = static_cast<std::uint8_t>(symbol);
+                symbol = decode(in, literals_);
+            }
             if (symbol < 0 || in.overran()) break;
             if (symbol < 256) {
                 if (to == end) break;
@@ -278,6 +284,7 @@ private:
         if (symbol > 285) return false;
         const std::size_t l = static_cast<std::size_t>(symbol - 257);
         const std::size_t length = kLengthBase[l] + in.take(kLengthExtra[l]);
+        in.refill();  // literals before may have left too few bits for the distance
         const int d = decode(in, distances_);
         if (d < 0 || d > 29) return false;
         const std::size_t distance = kDistanceBase[static_cast<std::size_t>(d)] +
