@@ -1,20 +1,24 @@
-// Any bytes through the launcher's PNG decoder, two ways. Most inputs are taken as a stream whose
+// Any bytes through the launcher's PNG decoder, three ways. Most inputs are taken as a stream whose
 // chunk CRCs the fuzzer writes right first, so that changes reach past the CRC checks into the
 // chunk walk and the inflation. An input whose first byte is 'R' is the parts of a stream: a
 // header's 13 bytes, a palette and a transparency chunk each of a length byte's size, and raw
 // filtered rows, which the fuzzer compresses into a sound stream, so that the filters, the
 // conversions and Adam7 see any rows of any header. Besides faults and hangs, it stops on
 // pixels that do not fill the picture, a side past the limit, or a picture from fewer bytes than
-// the smallest stream holds.
+// the smallest stream holds. An input whose first byte is 'F' is a row's filter byte, its step
+// and two rows of any bytes, the row above and the row: the decoder's filter undoing, a pixel at
+// a time in vector registers, must give what the textbook byte-by-byte form gives.
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstddef>
 #include <span>
 #include <cstdint>
 #include <vector>
 
 #include "icons/png_pixels.h"
+#include "icons/png_unfilter.h"
 #include "icons/zlib_inflate.h"
 
 namespace {
@@ -93,9 +97,42 @@ std::vector<std::uint8_t> streamOfParts(const std::uint8_t* data, std::size_t si
     return png;
 }
 
+// Undoes a row's filter byte by byte, each predictor as first defined: Paeth forms the estimate
+// left + up - up-left and takes the nearest of the three, ties to left, then up.
+bool plainUnfilter(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior,
+                   std::size_t length, std::size_t step) {
+    if (filter > 4) return false;
+    for (std::size_t i = 0; i < length; ++i) {
+        const int a = i >= step ? row[i - step] : 0, b = prior[i], c = i >= step ? prior[i - step] : 0;
+        const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        const int paeth = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+        const int predicted[] = {0, a, b, (a + b) / 2, paeth};
+        row[i] = static_cast<std::uint8_t>(row[i] + predicted[filter]);
+    }
+    return true;
+}
+
+void checkUnfilter(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return;
+    const std::uint8_t filter = data[0] % 6;  // 5 does not exist
+    const int step = 1 + data[1] % 4;
+    const std::size_t length = (size - 2) / 2 / step * step;
+    const std::vector<std::uint8_t> prior(data + 2, data + 2 + length);
+    std::vector<std::uint8_t> ours(data + 2 + length, data + 2 + 2 * length), plain = ours;
+    const bool known = tavo::unfilterRow(filter, ours.data(), prior.data(), length, step);
+    if (known != plainUnfilter(filter, plain.data(), prior.data(), length, step) ||
+        (known && ours != plain)) {
+        __builtin_trap();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 0 && data[0] == 'F') {
+        checkUnfilter(data + 1, size - 1);
+        return 0;
+    }
     std::vector<std::uint8_t> png;
     if (size > 0 && data[0] == 'R') {
         png = streamOfParts(data + 1, size - 1);
