@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -100,7 +101,8 @@ std::uint8_t smallSample(const std::uint8_t* row, std::uint32_t x, int depth) {
     return static_cast<std::uint8_t>(row[bit / 8] >> shift & ((1 << depth) - 1));
 }
 
-// R, G, B, A pixels to B, G, R, A ones, a pixel a word, which the compiler does four at a time.
+// R, G, B, A pixels to B, G, R, A ones, a pixel a little-endian word, which the compiler does
+// four at a time.
 void swapRedAndBlue(const std::uint8_t* row, std::uint32_t width, std::uint8_t* out) {
     for (std::uint32_t x = 0; x < width; ++x) {
         std::uint32_t pixel;
@@ -118,7 +120,7 @@ bool convertRow(const Format& f, const std::uint8_t* row, std::uint32_t width, s
     const int depth = f.header.depth;
     switch (f.header.colour) {
         case 6:
-            if (outStep == 4) {
+            if (outStep == 4 && std::endian::native == std::endian::little) {
                 swapRedAndBlue(row, width, out);
                 return true;
             }

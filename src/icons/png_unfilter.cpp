@@ -150,7 +150,7 @@ bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* pri
                  std::size_t length, int step) {
 #if defined(__SSE2__)
     // Rows of 8-bit samples of two or more channels: whole pixels.
-    switch (length % static_cast<std::size_t>(step) == 0 ? step : 1) {
+    switch (step > 1 && length % static_cast<std::size_t>(step) == 0 ? step : 1) {
         case 2: return unfilterPixels<2>(filter, row, prior, length);
         case 3: return unfilterPixels<3>(filter, row, prior, length);
         case 4: return unfilterPixels<4>(filter, row, prior, length);
