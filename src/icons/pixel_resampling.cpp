@@ -16,7 +16,7 @@ namespace {
 using Channels = float __attribute__((vector_size(16)));
 
 // Which source pixels make each target pixel, and how much each weighs (the weights of one
-// target pixel sum to 1): target pixel i takes `count[i]` source pixels from `first[i]`, their
+// target pixel sum to `scale`): target pixel i takes `count[i]` source pixels from `first[i]`, their
 // weights at i × stride in `weights`, each in all four channels so that it multiplies a pixel
 // as it is read. One flat table, so a picture makes three allocations instead of one a target
 // pixel.
@@ -34,7 +34,7 @@ double catmullRom(double x) {
     return 0;
 }
 
-Taps tapsFor(int from, int to) {
+Taps tapsFor(int from, int to, double scale = 1) {
     const double ratio = static_cast<double>(from) / to;
     const double widen = std::max(1.0, ratio);
     const double reach = 2 * widen;
@@ -57,36 +57,35 @@ Taps tapsFor(int from, int to) {
         taps.first[i] = first;
         taps.count[i] = last - first + 1;
         Channels* out = &taps.weights[static_cast<std::size_t>(i) * taps.stride];
-        for (int k = 0; k < taps.count[i]; ++k) out[k] = Channels{} + static_cast<float>(weights[k] / sum);
+        for (int k = 0; k < taps.count[i]; ++k) out[k] = Channels{} + static_cast<float>(weights[k] / sum * scale);
     }
     return taps;
 }
 
-// A pixel's four bytes as four floats. The compiler converts a vector of bytes one lane at a
-// time; widened to 32-bit integers first (two unpacks against zero) it takes one instruction.
-Channels pixelChannels(const std::uint8_t* at) {
-    std::uint32_t word;
-    std::memcpy(&word, at, 4);
+// One row of the picture with its colours multiplied by their alpha and the alpha by 255,
+// as whole numbers (at most 255 × 255, so exact as floats); the weights across take the 255
+// back out. In SSE2 two pixels at a time: one 16-bit multiply by {A, A, A, 255} a pixel, where
+// floats would take a convert, a multiply and an add a pixel before the same convert.
+void premultiplyRow(const std::uint8_t* row, int width, Channels* out) {
+    int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(word));
-    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero));
-#else
-    return Channels{float(word & 0xFF), float(word >> 8 & 0xFF), float(word >> 16 & 0xFF),
-                    float(word >> 24)};
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    for (; x + 2 <= width; x += 2) {
+        const __m128i pixels =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * x)), zero);
+        const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels, 0xFF), 0xFF);
+        const __m128i factor = _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaLanes);
+        const __m128i product = _mm_mullo_epi16(pixels, factor);  // up to 65025: unsigned
+        out[x] = _mm_cvtepi32_ps(_mm_unpacklo_epi16(product, zero));
+        out[x + 1] = _mm_cvtepi32_ps(_mm_unpackhi_epi16(product, zero));
+    }
 #endif
-}
-
-// One row of the picture with its colours multiplied by their alpha. The factors {cover,
-// cover, cover, 1} come from the alpha in every lane times {1/255, 1/255, 1/255, 0} plus
-// {0, 0, 0, 1}: all vector steps, where setting lanes one by one costs three shuffles a pixel.
-void premultiplyRow(const std::uint8_t* row, int width, Channels* out) {
-    constexpr float kStep = 1.0f / 255.0f;
-    const Channels perAlpha{kStep, kStep, kStep, 0.0f}, keepAlpha{0.0f, 0.0f, 0.0f, 1.0f};
-    for (int x = 0; x < width; ++x) {
-        const Channels pixel = pixelChannels(row + 4 * x);
-        const Channels alpha = __builtin_shufflevector(pixel, pixel, 3, 3, 3, 3);
-        out[x] = pixel * (alpha * perAlpha + keepAlpha);
+    for (; x < width; ++x) {
+        const std::uint8_t* pixel = row + 4 * x;
+        out[x] = Channels{float(pixel[0] * pixel[3]), float(pixel[1] * pixel[3]),
+                          float(pixel[2] * pixel[3]), float(pixel[3] * 255)};
     }
 }
 
@@ -136,7 +135,7 @@ IconPixels resampled(const IconPixels& picture, int width, int height) {
         picture.bgra.size() != 4ull * picture.width * picture.height) {
         return {width, height, {}};
     }
-    const Taps across = tapsFor(picture.width, width);
+    const Taps across = tapsFor(picture.width, width, 1.0 / 255);
     const Taps down = tapsFor(picture.height, height);
 
     // Across, row by row, and down, a target row at a time: each target row adds up whole
