@@ -93,12 +93,56 @@ private:
 constexpr unsigned kMaxBits = 15;
 constexpr unsigned kFastBits = 10;
 
+// What a code means, in one word, so that a match's length and distance each take one table
+// read instead of a symbol and then its base and extra bits: the code's length in bits 0-3,
+// the extra bits that follow it in bits 4-7, its kind in bits 8-9 and its value from bit 16 (a
+// literal's byte or a symbol of the code lengths' alphabet; the base of a length or distance).
+enum Kind : std::uint32_t { kPlain = 0, kBase = 1 << 8, kEndOfBlock = 2 << 8, kRefused = 3 << 8 };
+constexpr std::uint32_t kKindMask = 3 << 8;
+
+std::uint32_t meaning(std::uint32_t value, std::uint32_t extra, Kind kind) {
+    return value << 16 | extra << 4 | kind;
+}
+std::uint32_t value(std::uint32_t entry) { return entry >> 16; }
+unsigned extraBits(std::uint32_t entry) { return entry >> 4 & 15; }
+Kind kind(std::uint32_t entry) { return static_cast<Kind>(entry & kKindMask); }
+
+constexpr std::array<std::uint16_t, 29> kLengthBase{3,  4,  5,  6,  7,  8,  9,  10, 11, 13,
+                                                    15, 17, 19, 23, 27, 31, 35, 43, 51, 59,
+                                                    67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr std::array<std::uint8_t, 29> kLengthExtra{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                    2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr std::array<std::uint16_t, 30> kDistanceBase{
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::array<std::uint8_t, 30> kDistanceExtra{0, 0, 0, 0, 1, 1, 2, 2,  3,  3,
+                                                      4, 4, 5, 5, 6, 6, 7, 7,  8,  8,
+                                                      9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+
+// The three alphabets: code lengths (symbols as they are), literals and lengths, distances.
+enum class Alphabet { kCodeLengths, kLiterals, kDistances };
+
+std::uint32_t meaningOf(Alphabet alphabet, std::size_t symbol) {
+    switch (alphabet) {
+        case Alphabet::kCodeLengths: return meaning(static_cast<std::uint32_t>(symbol), 0, kPlain);
+        case Alphabet::kLiterals:
+            if (symbol < 256) return meaning(static_cast<std::uint32_t>(symbol), 0, kPlain);
+            if (symbol == 256) return meaning(0, 0, kEndOfBlock);
+            if (symbol > 285) return meaning(0, 0, kRefused);
+            return meaning(kLengthBase[symbol - 257], kLengthExtra[symbol - 257], kBase);
+        case Alphabet::kDistances:
+            if (symbol > 29) return meaning(0, 0, kRefused);
+            return meaning(kDistanceBase[symbol], kDistanceExtra[symbol], kBase);
+    }
+    return meaning(0, 0, kRefused);
+}
+
 // A canonical Huffman code: a table indexed by the next kFastBits input bits for the codes that
-// short, and the counts and sorted symbols to decode longer ones bit by bit.
+// short, and the counts and the meanings in symbol order to decode longer ones bit by bit.
 struct Huffman {
-    std::array<std::uint16_t, 1u << kFastBits> fast{};  // symbol << 4 | length; 0: longer
+    std::array<std::uint32_t, 1u << kFastBits> fast{};  // meaning | length; 0: longer
     std::array<std::uint16_t, kMaxBits + 1> counts{};
-    std::array<std::uint16_t, 288> symbols{};
+    std::array<std::uint32_t, 288> meanings{};
 };
 
 std::uint32_t reversed(std::uint32_t code, unsigned length) {
@@ -109,7 +153,7 @@ std::uint32_t reversed(std::uint32_t code, unsigned length) {
 
 // False for an over-subscribed code. An incomplete one is kept: a code it lacks is refused
 // when it is met.
-bool build(Huffman& h, std::span<const std::uint8_t> lengths) {
+bool build(Huffman& h, std::span<const std::uint8_t> lengths, Alphabet alphabet) {
     h = Huffman{};
     for (std::uint8_t length : lengths) ++h.counts[length];
     h.counts[0] = 0;
@@ -129,55 +173,42 @@ bool build(Huffman& h, std::span<const std::uint8_t> lengths) {
     for (std::size_t symbol = 0; symbol < lengths.size(); ++symbol) {
         const unsigned len = lengths[symbol];
         if (len == 0) continue;
-        h.symbols[offsets[len]++] = static_cast<std::uint16_t>(symbol);
+        const std::uint32_t entry = meaningOf(alphabet, symbol);
+        h.meanings[offsets[len]++] = entry;
         const std::uint32_t bits = reversed(next[len]++, len);
         if (len > kFastBits) continue;
-        for (std::uint32_t k = bits; k < (1u << kFastBits); k += 1u << len) {
-            h.fast[k] = static_cast<std::uint16_t>(symbol << 4 | len);
-        }
+        for (std::uint32_t k = bits; k < (1u << kFastBits); k += 1u << len) h.fast[k] = entry | len;
     }
     return true;
 }
 
-// A code longer than the table's, from the next kMaxBits input bits: its symbol << 4 | length,
-// or -1 for a code the table does not have.
-int longCode(const Huffman& h, std::uint32_t bits) {
+// A code longer than the table's, from the next kMaxBits input bits: its meaning | length, or
+// a refusal of length 0 for a code the table does not have.
+std::uint32_t longCode(const Huffman& h, std::uint32_t bits) {
     int code = 0, first = 0, index = 0;
     for (unsigned len = 1; len <= kMaxBits; ++len) {
         code |= static_cast<int>(bits >> (len - 1) & 1);
         const int count = h.counts[len];
-        if (code - first < count) {
-            return h.symbols[static_cast<std::size_t>(index + code - first)] << 4 | static_cast<int>(len);
-        }
+        if (code - first < count) return h.meanings[static_cast<std::size_t>(index + code - first)] | len;
         index += count;
         first = (first + count) << 1;
         code <<= 1;
     }
-    return -1;
+    return meaning(0, 0, kRefused);
 }
 
-// The next symbol, or -1 for a code the table does not have.
-inline int decode(BitReader& in, const Huffman& h) {
-    int entry = h.fast[in.peek(kFastBits)];
-    if (entry == 0) [[unlikely]] {
-        entry = longCode(h, in.peek(kMaxBits));
-        if (entry < 0) return -1;
-    }
-    in.drop(static_cast<unsigned>(entry & 15));
-    return entry >> 4;
+// The next code's meaning, its bits dropped from the input (not its extra bits).
+inline std::uint32_t decode(BitReader& in, const Huffman& h) {
+    std::uint32_t entry = h.fast[in.peek(kFastBits)];
+    if (entry == 0) [[unlikely]] entry = longCode(h, in.peek(kMaxBits));
+    in.drop(entry & 15);
+    return entry;
 }
 
-constexpr std::array<std::uint16_t, 29> kLengthBase{3,  4,  5,  6,  7,  8,  9,  10, 11, 13,
-                                                    15, 17, 19, 23, 27, 31, 35, 43, 51, 59,
-                                                    67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr std::array<std::uint8_t, 29> kLengthExtra{0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                                    2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<std::uint16_t, 30> kDistanceBase{
-    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<std::uint8_t, 30> kDistanceExtra{0, 0, 0, 0, 1, 1, 2, 2,  3,  3,
-                                                      4, 4, 5, 5, 6, 6, 7, 7,  8,  8,
-                                                      9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+// A length's or distance's value: its base and the extra bits after its code.
+inline std::size_t baseAndExtra(BitReader& in, std::uint32_t entry) {
+    return value(entry) + in.take(extraBits(entry));
+}
 
 class Inflater {
 public:
@@ -208,7 +239,8 @@ private:
         for (std::size_t s = 0; s < 288; ++s) lengths[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
         std::array<std::uint8_t, 30> distances{};
         distances.fill(5);
-        return build(literals_, lengths) && build(distances_, distances) && codes();
+        return build(literals_, lengths, Alphabet::kLiterals) &&
+               build(distances_, distances, Alphabet::kDistances) && codes();
     }
 
     bool dynamic() {
@@ -221,12 +253,13 @@ private:
         std::array<std::uint8_t, 19> lengthLengths{};
         for (std::uint32_t k = 0; k < lengthCount; ++k) lengthLengths[kOrder[k]] = static_cast<std::uint8_t>(in_.take(3));
         Huffman lengthCode;
-        if (!build(lengthCode, lengthLengths)) return false;
+        if (!build(lengthCode, lengthLengths, Alphabet::kCodeLengths)) return false;
         std::array<std::uint8_t, 286 + 30> lengths{};
         const std::uint32_t total = literalCount + distanceCount;
         for (std::uint32_t k = 0; k < total;) {
-            const int symbol = decode(in_, lengthCode);
-            if (symbol < 0 || in_.overran()) return false;
+            const std::uint32_t entry = decode(in_, lengthCode);
+            if (kind(entry) == kRefused || in_.overran()) return false;
+            const std::uint32_t symbol = value(entry);
             if (symbol < 16) {
                 lengths[k++] = static_cast<std::uint8_t>(symbol);
                 continue;
@@ -241,8 +274,9 @@ private:
         }
         if (lengths[256] == 0) return false;  // no end of block
         const std::span<const std::uint8_t> all(lengths);
-        return build(literals_, all.first(literalCount)) &&
-               build(distances_, all.subspan(literalCount, distanceCount)) && codes();
+        return build(literals_, all.first(literalCount), Alphabet::kLiterals) &&
+               build(distances_, all.subspan(literalCount, distanceCount), Alphabet::kDistances) &&
+               codes();
     }
 
     // A block's literals and matches up to its end. The reader and the place in the output are
@@ -256,39 +290,36 @@ private:
         bool ended = false;
         for (;;) {
             in.refill();
-            int symbol = decode(in, literals_);
+            std::uint32_t entry = decode(in, literals_);
             // The bits of a refill hold three literals (15 bits at most each): the first two
             // are written here without a refill.
-            for (int more = 2; more > 0 && symbol >= 0 && symbol < 256 && to != end; --more) {
-                *to++ = static_cast<std::uint8_t>(symbol);
-                symbol = decode(in, literals_);
+            for (int more = 2; more > 0 && kind(entry) == kPlain && to != end; --more) {
+                *to++ = static_cast<std::uint8_t>(value(entry));
+                entry = decode(in, literals_);
             }
-            if (symbol < 0 || in.overran()) break;
-            if (symbol < 256) {
+            if (kind(entry) == kRefused || in.overran()) break;
+            if (kind(entry) == kPlain) {
                 if (to == end) break;
-                *to++ = static_cast<std::uint8_t>(symbol);
+                *to++ = static_cast<std::uint8_t>(value(entry));
                 continue;
             }
-            ended = symbol == 256;
-            if (ended || !match(in, symbol, start, to, end)) break;
+            ended = kind(entry) == kEndOfBlock;
+            if (ended || !match(in, entry, start, to, end)) break;
         }
         in_ = in;
         written_ = static_cast<std::size_t>(to - start);
         return ended;
     }
 
-    // The match a length symbol starts, copied to `to`, which it moves past; false for a symbol,
+    // The match a length code starts, copied to `to`, which it moves past; false for a
     // distance or length the format or the output does not allow.
-    bool match(BitReader& in, int symbol, const std::uint8_t* start, std::uint8_t*& to,
-               std::uint8_t* end) {
-        if (symbol > 285) return false;
-        const std::size_t l = static_cast<std::size_t>(symbol - 257);
-        const std::size_t length = kLengthBase[l] + in.take(kLengthExtra[l]);
+    bool match(BitReader& in, std::uint32_t lengthEntry, const std::uint8_t* start,
+               std::uint8_t*& to, std::uint8_t* end) {
+        const std::size_t length = baseAndExtra(in, lengthEntry);
         in.refill();  // literals before may have left too few bits for the distance
-        const int d = decode(in, distances_);
-        if (d < 0 || d > 29) return false;
-        const std::size_t distance = kDistanceBase[static_cast<std::size_t>(d)] +
-                                     in.take(kDistanceExtra[static_cast<std::size_t>(d)]);
+        const std::uint32_t distanceEntry = decode(in, distances_);
+        if (kind(distanceEntry) != kBase) return false;
+        const std::size_t distance = baseAndExtra(in, distanceEntry);
         if (distance > static_cast<std::size_t>(to - start) ||
             static_cast<std::size_t>(end - to) < length) {
             return false;
