@@ -16,7 +16,7 @@ namespace {
 using Channels = float __attribute__((vector_size(16)));
 
 // Which source pixels make each target pixel, and how much each weighs (the weights of one
-// target pixel sum to `scale`): target pixel i takes `count[i]` source pixels from `first[i]`, their
+// target pixel sum to 1): target pixel i takes `count[i]` source pixels from `first[i]`, their
 // weights at i × stride in `weights`, each in all four channels so that it multiplies a pixel
 // as it is read. One flat table, so a picture makes three allocations instead of one a target
 // pixel.
@@ -34,7 +34,7 @@ double catmullRom(double x) {
     return 0;
 }
 
-Taps tapsFor(int from, int to, double scale = 1) {
+Taps tapsFor(int from, int to) {
     const double ratio = static_cast<double>(from) / to;
     const double widen = std::max(1.0, ratio);
     const double reach = 2 * widen;
@@ -57,14 +57,14 @@ Taps tapsFor(int from, int to, double scale = 1) {
         taps.first[i] = first;
         taps.count[i] = last - first + 1;
         Channels* out = &taps.weights[static_cast<std::size_t>(i) * taps.stride];
-        for (int k = 0; k < taps.count[i]; ++k) out[k] = Channels{} + static_cast<float>(weights[k] / sum * scale);
+        for (int k = 0; k < taps.count[i]; ++k) out[k] = Channels{} + static_cast<float>(weights[k] / sum);
     }
     return taps;
 }
 
 // One row of the picture with its colours multiplied by their alpha and the alpha by 255,
-// as whole numbers (at most 255 × 255, so exact as floats); the weights across take the 255
-// back out. In SSE2 two pixels at a time: one 16-bit multiply by {A, A, A, 255} a pixel, where
+// as whole numbers (at most 255 × 255, so exact as floats); unpremultiply takes the 255 back
+// out. In SSE2 two pixels at a time: one 16-bit multiply by {A, A, A, 255} a pixel, where
 // floats would take a convert, a multiply and an add a pixel before the same convert.
 void premultiplyRow(const std::uint8_t* row, int width, Channels* out) {
     int x = 0;
@@ -115,9 +115,11 @@ void resampleRow(const Channels* in, const Taps& across, Channels* out) {
 
 std::uint8_t rounded(float value) { return static_cast<std::uint8_t>(value + 0.5f); }
 
-// A premultiplied pixel back to plain B, G, R, A bytes. The filter overshoots at sharp edges:
-// the alpha is held to 0..255 and each colour to what the alpha allows.
-void unpremultiply(Channels sum, std::uint8_t* out) {
+// A premultiplied pixel, 255 times over (see premultiplyRow), back to plain B, G, R, A bytes.
+// The filter overshoots at sharp edges: the alpha is held to 0..255 and each colour to what the
+// alpha allows.
+void unpremultiply(Channels sum255, std::uint8_t* out) {
+    const Channels sum = sum255 * (1.0f / 255.0f);
     const float alpha = std::clamp(sum[3], 0.0f, 255.0f);
     out[3] = rounded(alpha);
     if (out[3] == 0) {
@@ -135,8 +137,11 @@ IconPixels resampled(const IconPixels& picture, int width, int height) {
         picture.bgra.size() != 4ull * picture.width * picture.height) {
         return {width, height, {}};
     }
-    const Taps across = tapsFor(picture.width, width, 1.0 / 255);
-    const Taps down = tapsFor(picture.height, height);
+    // A square picture made square takes the same taps both ways.
+    const Taps across = tapsFor(picture.width, width);
+    const bool square = picture.width == picture.height && width == height;
+    const Taps ownDown = square ? Taps{} : tapsFor(picture.height, height);
+    const Taps& down = square ? across : ownDown;
 
     // Across, row by row, and down, a target row at a time: each target row adds up whole
     // source rows resampled across. Those rows are made as the first target row that needs
@@ -155,11 +160,19 @@ IconPixels resampled(const IconPixels& picture, int width, int height) {
             premultiplyRow(&picture.bgra[4ull * made * picture.width], picture.width, source.data());
             resampleRow(source.data(), across, ringRow(made));
         }
+        // Four source rows at a time into the target row, as across (the taps past the
+        // count weigh 0, over rows of the ring made before or still zero).
         std::fill(line.begin(), line.end(), Channels{0, 0, 0, 0});
         const Channels* weight = &down.weights[static_cast<std::size_t>(y) * down.stride];
-        for (int k = 0; k < down.count[y]; ++k) {
-            const Channels* in = ringRow(down.first[y] + k);
-            for (int x = 0; x < width; ++x) line[x] += weight[k] * in[x];
+        for (int k = 0; k < down.count[y]; k += 4) {
+            const Channels* in0 = ringRow(down.first[y] + k);
+            const Channels* in1 = ringRow(down.first[y] + k + 1);
+            const Channels* in2 = ringRow(down.first[y] + k + 2);
+            const Channels* in3 = ringRow(down.first[y] + k + 3);
+            for (int x = 0; x < width; ++x) {
+                line[x] += (weight[k] * in0[x] + weight[k + 1] * in1[x]) +
+                           (weight[k + 2] * in2[x] + weight[k + 3] * in3[x]);
+            }
         }
         std::uint8_t* out = &result.bgra[4ull * y * width];
         for (int x = 0; x < width; ++x) unpremultiply(line[x], out + 4 * x);
