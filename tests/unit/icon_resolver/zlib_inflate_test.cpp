@@ -1,7 +1,7 @@
 // The launcher's inflate over streams written here with the fixed codes, where every literal and
 // match is placed by hand: matches of every short distance ending at the end of the buffer or
-// just before it (where copying a word at a time would overshoot), and a stream split into parts
-// at every byte. And the Adler-32 against its definition, a byte at a time, across the lengths
+// just before it (where copying a word at a time would overshoot), every length and distance
+// code, the unused codes, and a stream split into parts at every byte. And the Adler-32 against its definition, a byte at a time, across the lengths
 // where a faster sum changes step.
 #include <gtest/gtest.h>
 
@@ -64,6 +64,14 @@ public:
             expected.push_back(byte);
         }
     }
+    // A length symbol and a distance code as they stand, for those the format leaves unused
+    // (286, 287; 30, 31), with no extra bits.
+    void unusedMatch(unsigned lengthSymbol, unsigned distanceCode) {
+        if (lengthSymbol < 280) code(lengthSymbol - 256, 7);
+        else code(0xC0 + (lengthSymbol - 280), 8);
+        code(distanceCode, 5);
+    }
+
     Bytes finished() {
         code(0, 7);  // end of block
         if (used_ > 0) stream_.push_back(static_cast<std::uint8_t>(pending_));
@@ -118,6 +126,43 @@ TEST(Inflate, MatchesOfEveryShortDistanceNearTheEnd) {
                 EXPECT_FALSE(inflatesTo(parts, s.expected, s.expected.size() - 1)) << where;
                 EXPECT_FALSE(inflatesTo(parts, s.expected, s.expected.size() + 1)) << where;
             }
+        }
+    }
+}
+
+// Every length, and every distance code at both ends of its extra bits, over 32 KiB of bytes
+// that differ from their neighbours, so that a wrong base or a wrong count of extra bits for
+// any code gives other bytes or loses the stream.
+TEST(Inflate, EveryLengthAndEveryDistanceCodeReadItsBaseAndExtraBits) {
+    static const unsigned kDistanceBase[] = {1,    2,    3,    4,    5,    7,     9,     13,
+                                             17,   25,   33,   49,   65,   97,    129,   193,
+                                             257,  385,  513,  769,  1025, 1537,  2049,  3073,
+                                             4097, 6145, 8193, 12289, 16385, 24577};
+    FixedStream s;
+    for (unsigned k = 0; k < 32768; ++k) s.literal(static_cast<std::uint8_t>(k * 7 + k / 251));
+    for (unsigned length = 3; length <= 258; ++length) s.match(length, 1 + length * 97 % 32000);
+    for (unsigned d = 0; d < 30; ++d) {
+        const unsigned last = d + 1 < 30 ? kDistanceBase[d + 1] - 1 : 32768;
+        s.match(3 + d, kDistanceBase[d]);
+        s.match(4 + d, last);
+    }
+    const Bytes stream = s.finished();
+    const std::span<const std::uint8_t> parts[] = {stream};
+    EXPECT_TRUE(inflatesTo(parts, s.expected, s.expected.size()));
+}
+
+// The codes the fixed code has but the format leaves unused are refused where they stand.
+TEST(Inflate, UnusedLengthSymbolsAndDistanceCodesAreRefused) {
+    const std::pair<unsigned, unsigned> unused[] = {{286, 0}, {287, 0}, {257, 30}, {257, 31}};
+    for (auto [lengthSymbol, distanceCode] : unused) {
+        FixedStream s;
+        for (std::uint8_t byte : {1, 2, 3, 4}) s.literal(byte);
+        s.unusedMatch(lengthSymbol, distanceCode);
+        const Bytes stream = s.finished();
+        const std::span<const std::uint8_t> parts[] = {stream};
+        for (std::size_t size : {4u, 7u, 8u}) {
+            Bytes out(size);
+            EXPECT_FALSE(inflateZlibExactly(parts, out)) << lengthSymbol << ", " << distanceCode;
         }
     }
 }
