@@ -1,5 +1,4 @@
 #include <windows.h>
-#include <ole2.h>
 
 #include <memory>
 
@@ -9,6 +8,7 @@
 #include "app/win32/main_window.h"
 #include "app/win32/single_copy.h"
 #include "app/win32/tray_icon.h"
+#include "platform/win32/ole_on_demand.h"
 #include "platform/win32/whole_file.h"
 #include "ui/win32/toolkit.h"
 
@@ -17,29 +17,13 @@ namespace tavo {
 Launcher::Launcher() = default;
 Launcher::~Launcher() = default;
 
-namespace {
-
-// OLE for the shell links and drag-and-drop on the user-interface thread.
-class OleSession {
- public:
-  OleSession() : ok_(SUCCEEDED(OleInitialize(nullptr))) {}
-  ~OleSession() {
-    if (ok_) OleUninitialize();
-  }
-  OleSession(const OleSession&) = delete;
-  OleSession& operator=(const OleSession&) = delete;
-
- private:
-  bool ok_;
-};
-
-}  // namespace
-
 // The launcher's start routine: builds its state and user-interface objects, starts the
 // toolkit, creates the main window (whose creation sets everything else up) and runs the
-// message loop. The exit code is 0 however the window was closed.
+// message loop. The exit code is 0 however the window was closed. OLE, for the shell links,
+// the icon decoder and drag-and-drop, is initialised on this thread at its first use, which
+// on a start that finds its shortcuts and icons kept comes after the first frame.
 int startRoutine(HINSTANCE instance) {
-  OleSession ole;
+  OleOnDemand ole;
   auto launcher = std::make_unique<Launcher>();
   launcher->state.runDirectory = runDirectoryOf(executablePath());
   initialiseToolkit();

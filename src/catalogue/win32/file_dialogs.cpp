@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "catalogue/file_dialog_texts.h"
+#include "platform/win32/ole_on_demand.h"
 #include "platform/win32/shortcut_files.h"
 #include "platform/win32/wide_text.h"
 #include "text/gbk_scan.h"
@@ -56,6 +57,7 @@ std::string FilePicker::pick() const {
   OPENFILENAMEW dialog = openFileDialog(owner, caption, file);
   dialog.lpstrFilter = filter.empty() ? nullptr : filterText.c_str();
   dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+  needOle();  // the dialog shows the shell's folders
   if (!GetOpenFileNameW(&dialog)) return {};
   file.resize(wcsnlen(file.c_str(), file.size()));
   return fromWide(file);
@@ -68,6 +70,7 @@ ChosenFiles chooseFiles(HWND owner, const std::string& title) {
   dialog.Flags = OFN_ALLOWMULTISELECT | OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
                  OFN_FILEMUSTEXIST;
   ChosenFiles chosen;
+  needOle();  // the dialog shows the shell's folders
   if (!GetOpenFileNameW(&dialog)) {
     chosen.tooMany = CommDlgExtendedError() == FNERR_BUFFERTOOSMALL;
     return chosen;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "platform/win32/ole_on_demand.h"
 #include "platform/win32/wide_text.h"
 
 namespace tavo {
@@ -123,6 +124,7 @@ FileDropRegistration::FileDropRegistration(HWND window, FilesDropped handler)
   target_ = new FileDropTarget(window_, handOverMessage_);
   subclassed_ = SetWindowSubclass(window_, subclassProc, SubclassId,
                                   reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+  needOle();  // a drop target is registered with OLE
   registered_ = subclassed_ && SUCCEEDED(RegisterDragDrop(window_, target_));
 }
 

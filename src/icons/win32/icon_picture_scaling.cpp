@@ -11,6 +11,7 @@
 #include "icons/bitmap_icon_pixels.h"
 #include "icons/icon_choice.h"
 #include "icons/png_pixels.h"
+#include "platform/win32/ole_on_demand.h"
 
 namespace tavo {
 namespace {
@@ -89,10 +90,12 @@ const IconPixels* IconPictureScaler::decoded(const IconImage& icon) {
   if (isPngIcon(icon) && pngPixelsInto(*bytes, kLargestDecodedSide, held_, inflated_)) {
     return &held_;
   }
-  if (!factory_ &&
-      FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IWICImagingFactory, reinterpret_cast<void**>(factory_.put())))) {
-    return nullptr;
+  if (!factory_) {
+    needOle();
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                IID_IWICImagingFactory, reinterpret_cast<void**>(factory_.put())))) {
+      return nullptr;
+    }
   }
   std::optional<IconPixels> platform = wicPixels(*factory_.get(), *bytes);
   if (!platform) return nullptr;

@@ -8,6 +8,7 @@
 #include "platform/win32/com_ptr.h"
 #include "platform/win32/file_stamps.h"
 #include "platform/win32/handles.h"
+#include "platform/win32/ole_on_demand.h"
 #include "platform/win32/whole_file.h"
 #include "platform/win32/wide_text.h"
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int MaxPath = 32768;
 
 ComPtr<IShellLinkW> newShellLink() {
+  needOle();
   ComPtr<IShellLinkW> link;
   CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                    reinterpret_cast<void**>(link.put()));
