@@ -77,16 +77,22 @@ void statusTick(Launcher& l) {
   l.cpuLabel().setText(lines.cpu);
 }
 
+// Shows the window; once it is on the screen the weather thread starts, whose start and
+// network library would otherwise take their time from the first frame.
+void showWithWeather(Launcher& l) {
+  showMainWindow(l);
+  if (l.shown && !l.weather && !l.closing) startWeather(l);
+}
+
 // The first steps of the window's set-up, then its layout.
 void setUp(Launcher& l) {
   SharedState& s = l.state;
   l.ticker = std::make_unique<StatusTicker>(localDateTime, systemProcessorTimes);
   l.ticker->start();
   SetTimer(l.window, StatusTimer, StatusTimerPeriodMs, nullptr);
-  startWeather(l);
   l.tray = std::make_unique<TrayIcon>(l.window);
   auto grid = std::make_unique<IconGridEntries>(l.iconGrid);
-  grid->whenPageFilled([&l] { showMainWindow(l); });
+  grid->whenPageFilled([&l] { showWithWeather(l); });
   l.gridEntries = std::move(grid);
   l.view = std::make_unique<MainCatalogueView>(l);
   l.entryCache.open(entryCachePath(s.runDirectory));
@@ -97,7 +103,7 @@ void setUp(Launcher& l) {
   const IconPictureSize iconSide = [&l] { return l.mainHost.scale().toDevice(GridIconSize); };
   l.store = std::make_unique<CategoryStore>(
       s.runDirectory, s.launcher.currentCategory, l.files, *l.gridEntries,
-      makeIconLookup(iconSide), makeIconLoads(iconSide, &l.entryCache, [&l] { showMainWindow(l); }));
+      makeIconLookup(iconSide), makeIconLoads(iconSide, &l.entryCache, [&l] { showWithWeather(l); }));
   l.store->followTargets({newTargetPresenceCheck,
                           makeMissingTargetIcons(makeIconLookup(iconSide), iconSide)});
   openRunHistory(l);
@@ -116,6 +122,7 @@ void setUp(Launcher& l) {
         return (kept && UiHost::drawnFrom(*kept, pictureBytesOf(bytes))) || isPicture(bytes);
       });
   buildMainWindow(l);
+  showWithWeather(l);
   l.startPictures.save();
   l.laidOut = true;
   startFollowingFolders(l);
