@@ -4,8 +4,11 @@
 
 #include "platform/win32/file_stamps.h"
 #include "platform/win32/file_swap.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/mapped_file.h"
 #include "platform/win32/own_files_folder.h"
 #include "platform/win32/whole_file.h"
+#include "platform/win32/wide_text.h"
 #include "ui/win32/glow_text_cache.h"
 #include "ui/win32/ui_host.h"
 
@@ -22,6 +25,23 @@ unsigned long long keyWritten(HKEY root, const wchar_t* path) {
   RegCloseKey(key);
   if (status != ERROR_SUCCESS) return 0;
   return (static_cast<unsigned long long>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
+}
+
+// The file's pictures, read through a mapping of it: the pages are the system's own file cache,
+// so the megabytes of a background layer are not first copied into a buffer of the program's.
+// A file over the bound, one that cannot be opened or mapped, reads as none.
+std::vector<KeptPicture> readMapped(const std::string& path, std::string_view context) {
+  const FileHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
+  if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 ||
+      static_cast<unsigned long long>(size.QuadPart) > kStartPicturesBytes) {
+    return {};
+  }
+  const SharedBytes view = mapOpenFile(file.get(), static_cast<std::size_t>(size.QuadPart));
+  const std::string_view bytes(reinterpret_cast<const char*>(view.bytes.data()),
+                               view.bytes.size());
+  return readStartPictures(bytes, context);
 }
 
 }  // namespace
@@ -53,7 +73,7 @@ void StartPictureFile::open(std::string path) {
   context_ = startPicturesContext();
   background_.reset();
   if (path_.empty()) return;
-  auto all = readStartPictures(readWholeFile(path_, kStartPicturesBytes), context_);
+  std::vector<KeptPicture> all = readMapped(path_, context_);
   for (KeptPicture& picture : all) {
     if (picture.kind == KeptPictureKind::GlowingLine) {
       win32::glowTextCache().adopt(picture);
