@@ -3,9 +3,13 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
+#include "formats/picture_size.h"
 #include "icons/bitmap_icon_pixels.h"
+#include "icons/png_pixels.h"
 #include "ui/toolkit_services.h"
 #include "ui/win32/gdiplus_picture.h"
 
@@ -27,16 +31,26 @@ bool isSingleImageIconFile(std::string_view bytes) {
          littleEndianAt(bytes, 18, 4) == kIconHeaderBytes;
 }
 
-std::shared_ptr<Picture> bitmapIconPicture(PictureBytes bytes) {
-  const std::string_view icon(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (!isSingleImageIconFile(icon)) return nullptr;
-  std::optional<IconPixels> pixels = bitmapIconPixels(icon);
+bool isPng(PictureBytes bytes) {
+  constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return bytes.size() > sizeof kSignature &&
+         std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
+}
+
+// Pixels read here, straight alpha as GDI+ decodes them, premultiplied by the same conversion.
+std::shared_ptr<Picture> pictureOfPixels(std::optional<IconPixels> pixels) {
   if (!pixels) return nullptr;
-  // Straight alpha, as GDI+ decodes an icon; premultiplied by the same conversion.
   Gdiplus::Bitmap straight(pixels->width, pixels->height, pixels->width * 4,
                            PixelFormat32bppARGB, pixels->bgra.data());
   if (straight.GetLastStatus() != Gdiplus::Ok) return nullptr;
   return win32::GdiplusPicture::fromBitmap(straight);
+}
+
+std::shared_ptr<Picture> ownDecode(PictureBytes bytes) {
+  if (isPng(bytes)) return pictureOfPixels(pngPixels(bytes, MaxPictureSide));
+  const std::string_view icon(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!isSingleImageIconFile(icon)) return nullptr;
+  return pictureOfPixels(bitmapIconPixels(icon));
 }
 
 }  // namespace
@@ -44,7 +58,7 @@ std::shared_ptr<Picture> bitmapIconPicture(PictureBytes bytes) {
 void readBitmapIconsOurselves() {
   auto& decode = toolkitServices().decodePicture;
   decode = [platform = decode](PictureBytes bytes) -> std::shared_ptr<Picture> {
-    if (std::shared_ptr<Picture> picture = bitmapIconPicture(bytes)) return picture;
+    if (std::shared_ptr<Picture> picture = ownDecode(bytes)) return picture;
     return platform ? platform(bytes) : nullptr;
   };
 }

@@ -5,6 +5,12 @@
 // toolkit's decoder converts what it decodes; everything else goes to the toolkit's decoder.
 // GDI+ under Wine took some 5 ms to decode one such icon: 45 of them, a page of the grid, made
 // the first frame of a start wait 170-240 ms.
+// PNG pictures (the toolkit's button faces and strips, the weather pictures) are read by the
+// launcher's own PNG reader (icons/png_pixels.h), whose pixels are the platform's byte for
+// byte: GDI+ decodes them through the Windows Imaging Component, which a start that takes its
+// background from the start pictures file would otherwise load for the search button's face
+// alone (some 15-20 ms under Wine) before its first frame. A PNG the reader refuses goes to
+// the toolkit's decoder.
 
 namespace tavo {
 

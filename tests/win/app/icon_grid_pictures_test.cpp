@@ -1,6 +1,6 @@
-// The launcher's own reading of the grid's bitmap icons gives the very pixels the toolkit's
-// GDI+ decoder gives for the same icon file, so reading them ourselves changes nothing on the
-// screen; pictures that are not bitmap icons still go to GDI+.
+// The launcher's own reading of the grid's bitmap icons and of PNG pictures gives the very
+// pixels the toolkit's GDI+ decoder gives for the same file, so reading them ourselves changes
+// nothing on the screen; other pictures, and PNG files the reader refuses, still go to GDI+.
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -98,6 +98,35 @@ TEST(IconGridPictures, BitmapIconsGiveThePixelsOfTheToolkitsDecoder) {
   // A picture that is no bitmap icon is the toolkit decoder's.
   EXPECT_EQ(pixelsOf(ours(DefaultBackground).get()), pixelsOf(platform(DefaultBackground).get()));
   EXPECT_EQ(ours(PictureBytes{}), nullptr);
+  toolkitServices().decodePicture = platform;
+}
+
+TEST(IconGridPictures, PngPicturesGiveThePixelsOfTheToolkitsDecoder) {
+  ASSERT_TRUE(initialiseToolkit());
+  const auto platform = toolkitServices().decodePicture;
+  readBitmapIconsOurselves();
+  const auto ours = toolkitServices().decodePicture;
+  struct Case {
+    const char* what;
+    PictureBytes bytes;
+  };
+  const Case cases[] = {
+      {"button face", ButtonFace},
+      {"caption buttons", CaptionButtonStrip},
+      {"delete mark", DeleteMarkStrip},
+      {"message icons", MessageIconStrip},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint32_t> expected = pixelsOf(platform(c.bytes).get());
+    ASSERT_FALSE(expected.empty()) << c.what;
+    EXPECT_EQ(pixelsOf(ours(c.bytes).get()), expected) << c.what;
+  }
+  // Cut short, or with a damaged image header: refused by the reader, left to GDI+.
+  std::vector<std::uint8_t> damaged(ButtonFace.begin(), ButtonFace.end());
+  damaged[20] ^= 0x40;  // a byte of the header's width: its CRC no longer holds
+  for (PictureBytes bytes : {ButtonFace.first(ButtonFace.size() / 2), PictureBytes(damaged)}) {
+    EXPECT_EQ(pixelsOf(ours(bytes).get()), pixelsOf(platform(bytes).get()));
+  }
   toolkitServices().decodePicture = platform;
 }
 
