@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "ui/win32/toolkit.h"
 
@@ -112,7 +113,9 @@ bool playEffect(HWND window, const LayeredSurface& finished, const EffectPlan& p
   LayeredSurface scratch;
   bool needsScratch = plan.motion != EffectMotion::Fade && plan.motion != EffectMotion::None;
   if (needsScratch && !scratch.resize(finished.size())) return true;
-  FineTimer fine;
+  // Raised once the first frame is on the screen: only the waits between frames need it, and
+  // raising it loads winmm (some 5 ms under Wine).
+  std::optional<FineTimer> fine;
   bool first = true;
   for (const EffectFrame& frame : plan.frames) {
     // A frame's time slot starts when its making starts: the wait is what the slot has left, so
@@ -121,6 +124,7 @@ bool playEffect(HWND window, const LayeredSurface& finished, const EffectPlan& p
     ComposedFrame shown = composeFrame(finished, scratch, plan.motion, frame);
     shown.surface->present(window, shown.alpha);
     if (first && afterFirstFrame) afterFirstFrame();
+    if (!fine) fine.emplace();
     first = false;
     ULONGLONG now = GetTickCount64();
     if (!waitDispatching(now < slotEnd ? static_cast<int>(slotEnd - now) : 0)) return false;
