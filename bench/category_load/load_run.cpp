@@ -21,6 +21,7 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/shortcut_files.h"
 #include "platform/win32/wide_text.h"
+#include "message_trace.h"
 #include "shell_icon.h"
 #include "ui/ui_button.h"
 #include "ui/ui_icon_list.h"
@@ -75,6 +76,8 @@ struct Steps {
   double list = 0, read = 0, icon = 0, append = 0, screen = 0, screenInIcon = 0, iconBytes = 0;
   double longestScreen = 0;
   bool inIcon = false;
+  MessageTrace* trace = nullptr;
+  const UiIconList* grid = nullptr;
 };
 
 class TimedFiles : public ShortcutFiles {
@@ -150,13 +153,16 @@ struct Probes {
   double maxLatency = 0;
   double clickPosted = -1;
   double clickHandled = -1;
+  MessageTrace* trace = nullptr;
 };
 Probes* probes = nullptr;
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == ProbeMessage && probes) {
     double posted = double(wParam) / 1000.0;
-    probes->maxLatency = std::max(probes->maxLatency, nowMs() - posted);
+    const double handled = nowMs();
+    probes->maxLatency = std::max(probes->maxLatency, handled - posted);
+    if (probes->trace) probes->trace->probeHandled(posted, handled);
     return 0;
   }
   return DefWindowProcW(window, message, wParam, lParam);
@@ -168,9 +174,11 @@ LRESULT CALLBACK timingProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   if (message == WM_NCDESTROY) RemoveWindowSubclass(window, timingProc, 1);
   if (message == ProbeMessage) return DefSubclassProc(window, message, wParam, lParam);
   auto* steps = reinterpret_cast<Steps*>(data);
+  const MessageTrace::Mark mark = steps->trace ? steps->trace->messageStarted() : MessageTrace::Mark{};
   double start = nowMs();
   LRESULT result = DefSubclassProc(window, message, wParam, lParam);
   double spent = nowMs() - start;
+  if (steps->trace) steps->trace->messageEnded(mark, message, steps->grid->count());
   steps->screen += spent;
   steps->longestScreen = std::max(steps->longestScreen, spent);
   if (steps->inIcon) steps->screenInIcon += spent;
@@ -300,12 +308,17 @@ LoadFigures launcherLoad(LoadSide side, const std::string& runDirectory, int cat
   // As the launcher asks: pictures as large as the grid draws its 40-pixel icons.
   const IconPictureSize iconSide = [&w] { return w.host.scale().toDevice(40); };
   const IconLoads loads = makeIconLoads(iconSide, &cache);
-  const auto timedIcon = [&steps](auto&& lookUp) {
+  const auto timedIcon = [&steps](std::string_view target, auto&& lookUp) {
     steps.inIcon = true;
+    const double screenBefore = steps.screenInIcon;
     double start = nowMs();
     SharedIcon icon = lookUp();
-    steps.icon += nowMs() - start;
+    const double end = nowMs();
+    steps.icon += end - start;
     steps.inIcon = false;
+    if (steps.trace) {
+      steps.trace->iconSearched(std::string(target), start, end, steps.screenInIcon - screenBefore);
+    }
     return icon;
   };
   IconLoads timedLoads = [&] {
@@ -315,7 +328,7 @@ LoadFigures launcherLoad(LoadSide side, const std::string& runDirectory, int cat
                                     })
                                   : loads();
     return SharedIconLookup([lookup, timedIcon](std::string_view target) {
-      return timedIcon([&] { return lookup(target); });
+      return timedIcon(target, [&] { return lookup(target); });
     });
   };
   CategoryStore store(runDirectory, current, files, entries, makeIconLookup(iconSide),
@@ -344,6 +357,11 @@ LoadFigures launcherLoad(LoadSide side, const std::string& runDirectory, int cat
   settle(w.host);
   const double heapBefore = heapBytesInUse();
   steps = {};
+  MessageTrace trace(&w.host);
+  if (trace.on()) {
+    steps.trace = probing.trace = &trace;
+    steps.grid = &w.grid;
+  }
   const long long presentsBefore = w.host.presents();
   std::thread prober(probeThread, w.window, std::cref(appended), clickAfter, w.buttonCentre(1));
   LoadFigures f;
@@ -357,6 +375,8 @@ LoadFigures launcherLoad(LoadSide side, const std::string& runDirectory, int cat
   f.settleMs = nowMs() - settleStart;
   probing.stop = true;
   prober.join();
+  trace.report("load of " + std::to_string(f.entries), start);
+  steps.trace = probing.trace = nullptr;
   f.listMs = steps.list;
   f.readMs = steps.read;
   f.iconMs = steps.icon - steps.screenInIcon;
