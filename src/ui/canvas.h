@@ -55,13 +55,21 @@ class Canvas {
   // yet decoded, a line not drawn before) waits for a later repaint, so that a view of many new
   // items reaches the screen over a few display frames instead of keeping the window from input
   // until all of it is done; what is ready is still drawn. An element that leaves something out
-  // asks for its part to be repainted, and does at least one piece of new work each repaint.
+  // asks for its part to be repainted; a repaint does at least one piece of new work, over all
+  // the parts and elements it draws.
   virtual bool timeIsUp() const { return false; }
+  // Whether a piece of new work must wait now: the time is up and this repaint did some already.
+  bool newWorkWaits() const { return newWorkDone_ && timeIsUp(); }
+  // An element did a piece of new work.
+  void newWorkDone() { newWorkDone_ = true; }
   // Whether drawing the line would be new work: it has not been drawn like this before.
   virtual bool textIsNew(std::u16string_view /*text*/, Rect /*box*/, const FontSpec& /*font*/,
                          std::uint32_t /*argb*/, const TextLook& /*look*/) const {
     return false;
   }
+
+ private:
+  bool newWorkDone_ = false;
 };
 
 }  // namespace tavo

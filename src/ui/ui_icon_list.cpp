@@ -391,12 +391,11 @@ void UiIconList::paint(Canvas& canvas, Rect area) {
   // Only the pointed cell is being repainted: it takes the stronger highlight of that case.
   bool cellOnly = input_.hot && intersection(hotCell, area) == area;
   std::vector<Rect> waiting;
-  bool newWork = false;
   for (int position = 1; position <= shownCount(); ++position) {
     const int index = shown_.itemAt(position);
     Rect cell = cellRect(index);
     if (cell.y >= r.bottom()) break;
-    if (intersects(cell, area) && !paintCell(canvas, index, cellOnly, newWork)) {
+    if (intersects(cell, area) && !paintCell(canvas, index, cellOnly)) {
       waiting.push_back(cell);
     }
   }
@@ -406,7 +405,7 @@ void UiIconList::paint(Canvas& canvas, Rect area) {
   for (Rect cell : waiting) invalidate(intersection(cell, r));
 }
 
-bool UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly, bool& newWork) {
+bool UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly) {
   Rect cell = cellRect(index);
   bool pointed = index == input_.hot;
   bool pressed = pointed && input_.leftHeld && input_.leftPressed == index;
@@ -418,10 +417,9 @@ bool UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly, bool& newWo
   }
   Item& item = items_[index - 1];
   // A picture still to decode places the caption too: the cell waits whole.
-  auto late = [&] { return newWork && canvas.timeIsUp(); };
   if (!item.decoded) {
-    if (late()) return false;
-    newWork = true;
+    if (canvas.newWorkWaits()) return false;
+    canvas.newWorkDone();
   }
   const Picture* picture = pictureOf(item);
   Size icon;
@@ -439,8 +437,8 @@ bool UiIconList::paintCell(Canvas& canvas, int index, bool cellOnly, bool& newWo
     const TextLook captionLook{TextAlign::Centre, false, look_.glowColour, CaptionGlowWidth};
     if (canvas.textIsNew(item.caption.wide, parts.caption, look_.font, look_.captionColour,
                          captionLook)) {
-      whole = !late();
-      newWork = newWork || whole;
+      whole = !canvas.newWorkWaits();
+      if (whole) canvas.newWorkDone();
     }
     if (whole) {
       canvas.drawText(item.caption.wide, parts.caption, look_.font, look_.captionColour,

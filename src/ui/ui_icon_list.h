@@ -185,8 +185,8 @@ class UiIconList : public Element {
   GridHit hitAt(Point p) const;
   bool deleteMarkShown() const;
   // False when part of the cell was left for a later repaint: the repaint's time was up and it
-  // had done new work already (`newWork`, set when this cell does some).
-  bool paintCell(Canvas& canvas, int index, bool cellOnly, bool& newWork);
+  // had done new work already (Canvas::newWorkWaits).
+  bool paintCell(Canvas& canvas, int index, bool cellOnly);
   void paintScrollBar(Canvas& canvas);
   void paintEmptyHint(Canvas& canvas);
   void paintUnavailable(Canvas& canvas, const Picture& picture, Rect icon);

@@ -227,6 +227,21 @@ TEST(UiIconList, WhatARepaintHasNoTimeForComesAtTheNextRepaints) {
   EXPECT_EQ(grid.decodes - decodesBefore + spent.newLines, 1)
       << "a repaint whose time is up at once still does one piece of new work";
   EXPECT_TRUE(grid.tree.needsPaint());
+
+  // The host repaints each waiting part on its own: the parts of one repaint share its time.
+  grid.list.scrollTo(180);
+  grid.tree.takeDirty();
+  std::vector<Rect> cells;
+  for (int i = 1; i <= grid.list.count(); ++i) {
+    const Rect cell = intersection(grid.list.cellRect(i), grid.list.rect());
+    if (!cell.empty()) cells.push_back(cell);
+  }
+  const int decodesBeforeParts = grid.decodes;
+  BudgetCanvas shared(grid.decodes, 0, drawn);
+  for (Rect cell : cells) grid.tree.paint(shared, cell);
+  EXPECT_GT(cells.size(), 9u);
+  EXPECT_EQ(grid.decodes - decodesBeforeParts + shared.newLines, 1)
+      << "one piece of new work in a repaint of many parts, not one a part";
 }
 
 }  // namespace
