@@ -24,9 +24,15 @@ Point UiHost::logicalPoint(LPARAM lParam) const {
 
 LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
   HWND window = window_;
+  if (message == repaintMessage() && wParam == PresentStep) {
+    presentPosted_ = false;
+    presentUnshown();
+    handled = true;
+    return 0;
+  }
   if (message == repaintMessage()) {
     paintPosted_ = false;
-    if (IsWindowVisible(window)) paintPending();
+    if (IsWindowVisible(window)) paintByMessage();
     handled = true;
     return 0;
   }
@@ -112,7 +118,7 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
     case WM_TIMER:
       if (wParam == RepaintTimer) {
         stopRepaintTimer();
-        if (IsWindowVisible(window)) paintPending();
+        if (IsWindowVisible(window)) paintByMessage();
         handled = true;
       } else if (wParam == AnimationTimer) {
         tree_->tick(static_cast<long long>(GetTickCount64()));

@@ -141,6 +141,8 @@ void UiHost::unbind() {
   timerRunning_ = false;
   stopRepaintTimer();
   paintPosted_ = false;
+  presentPosted_ = false;
+  unshown_ = {};
   if (tooltip_) DestroyWindow(tooltip_);
   tooltip_ = nullptr;
   hosts().erase(window);
@@ -295,7 +297,11 @@ bool UiHost::paintPending() {
 }
 
 void UiHost::paintBeforeShowing() {
-  if (!window_ || effectPlaying_ || !tree_->needsPaint()) return;
+  if (!window_ || effectPlaying_) return;
+  if (!tree_->needsPaint()) {
+    presentUnshown();
+    return;
+  }
   stopRepaintTimer();
   paintRects(tree_->takeDirty());
 }
@@ -310,9 +316,37 @@ void UiHost::paintRects(const std::vector<Rect>& rects, std::optional<double> ti
   const long long start = nowMs();
   Rect changed = render(rects, timeMs);
   if (changed.empty() || effectPlaying_) return;
+  if (unshown_.empty()) unshownSince_ = start;
+  presentUnshown(changed);
+}
+
+// Under Wine a layered update costs about the same whatever part of the window changed (some
+// 25 ms for the whole window at 150%), and a repaint of new cells draws for up to some 10 ms
+// besides: in one message, whatever the window was sent meanwhile waited for both. Shown by a
+// message of its own, what came in while drawing is handled in between.
+void UiHost::paintByMessage() {
+  if (!window_ || effectPlaying_ || !tree_->needsPaint()) return;
+  stopRepaintTimer();
+  const long long start = nowMs();
+  const Rect changed = render(tree_->takeDirty(), RepaintTimeMs);
+  if (changed.empty()) return;
+  if (unshown_.empty()) unshownSince_ = start;
+  unshown_ = boundingUnion(unshown_, changed);
+  if (!presentPosted_) {
+    presentPosted_ = PostMessageW(window_, repaintMessage(), PresentStep, 0) != FALSE;
+  }
+  if (!presentPosted_) presentUnshown();
+}
+
+void UiHost::presentUnshown(Rect changed) {
+  changed = intersection(boundingUnion(unshown_, changed),
+                         {0, 0, surface_.size().width, surface_.size().height});
+  unshown_ = {};
+  // An effect shows the whole surface in its frames.
+  if (!window_ || changed.empty() || effectPlaying_) return;
   surface_.present(window_, 255, &changed);
   ++presents_;
-  pacing_.painted(start, nowMs());
+  pacing_.painted(unshownSince_, nowMs());
 }
 
 Rect UiHost::render(const std::vector<Rect>& rects, std::optional<double> timeMs) {

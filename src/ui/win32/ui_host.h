@@ -95,8 +95,9 @@ class UiHost {
   // has RepaintTimeMs for work new to the drawing; what it leaves waits for the next one.
   bool paintPending();
   static constexpr double RepaintTimeMs = 8;
-  // Whether a repaint is waiting for its time (a posted request or the frame timer).
-  bool paintScheduled() const { return paintPosted_ || paintTimerSet_; }
+  // Whether a repaint is waiting for its time (a posted request or the frame timer), or a
+  // repaint drawn by message waits to be shown.
+  bool paintScheduled() const { return paintPosted_ || paintTimerSet_ || presentPosted_; }
   // The window is about to be shown: what changed while it was hidden is drawn at once, with
   // no time limit, so that its first frame is current. The host does this itself when the
   // window is shown, after the window's own procedure has seen the showing.
@@ -122,8 +123,10 @@ class UiHost {
   static constexpr UINT_PTR AnimationTimer = 0x7A41;
   // Shows the changes gathered since the last repaint, once a display frame has passed.
   static constexpr UINT_PTR RepaintTimer = 0x7A42;
-  // Posted to the window when parts of it wait to be repainted.
+  // Posted to the window when parts of it wait to be repainted (wParam 0), or wait to be
+  // shown (PresentStep).
   static UINT repaintMessage();
+  static constexpr WPARAM PresentStep = 1;
   static LRESULT CALLBACK subclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled);
   // After the user's input was handled: what it changed is shown at once.
@@ -141,6 +144,10 @@ class UiHost {
   // (a background lent by another host).
   std::string layerKey(Size size) const;
   void paintRects(const std::vector<Rect>& rects, std::optional<double> timeMs = std::nullopt);
+  // The repaint a message asks for: drawn now, shown by a message of its own (see there).
+  void paintByMessage();
+  // Shows what was drawn and not yet shown, with `changed` (surface pixels) besides.
+  void presentUnshown(Rect changed = {});
   // Asks for a repaint: at once for input, else at the next display frame.
   void schedulePaint(RepaintCause cause);
   void stopRepaintTimer();
@@ -182,6 +189,9 @@ class UiHost {
   HWND tooltip_ = nullptr;
   bool paintPosted_ = false;
   bool paintTimerSet_ = false;
+  bool presentPosted_ = false;
+  Rect unshown_;             // surface pixels drawn and not yet shown
+  long long unshownSince_ = 0;  // when their repaint started
   RepaintPacing pacing_;
   bool effectPlaying_ = false;
   bool timerRunning_ = false;
