@@ -316,6 +316,35 @@ TEST(HostDrawing, AHiddenWindowIsNotDrawnAndShowsItsChangesInItsFirstFrame) {
   EXPECT_EQ(host.presents(), presents + 1);  // and nothing was left for later
 }
 
+// A repaint that a message asks for is drawn in that message and shown by a message of its own:
+// what the window was sent while it drew does not wait for the layered update as well.
+TEST(HostDrawing, ARepaintByMessageIsShownByTheNextMessage) {
+  TestWindow window;
+  UiHost host;
+  host.bind(window, whiteHost());
+  UiLabel label;
+  label.create(window, {30, 30, 160, 20});
+  label.setText("一");
+  host.show();
+  pump(50);
+  const long long presents = host.presents(), rects = host.paintedRects();
+  label.setText("二");
+  MSG message;
+  for (int waited = 0; host.paintedRects() == rects && waited < 500; ++waited) {
+    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      DispatchMessageW(&message);
+    } else {
+      Sleep(1);
+    }
+  }
+  ASSERT_GT(host.paintedRects(), rects);
+  EXPECT_EQ(host.presents(), presents) << "drawn, and not shown in the same message";
+  EXPECT_TRUE(host.paintScheduled());
+  pump(20);
+  EXPECT_EQ(host.presents(), presents + 1);
+  EXPECT_FALSE(host.paintScheduled());
+}
+
 TEST(HostDrawing, FontFamiliesFallBackToTheDefault) {
   ensureToolkit();
   win32::FontCache& fonts = win32::fontCache();
