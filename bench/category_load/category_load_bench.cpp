@@ -16,6 +16,8 @@
 //       [ROUNDS [MAX-ENTRIES [SIDES [TAVO.EXE]]]]
 // SIDES: a comma list of floor, ours, shell, ours144, warm, warm144, click, start (default all);
 // TAVO.EXE: the launcher to start (default: the build tree's src/app/tavo.exe).
+// With TAVO_LOAD_TRACE=1 in the environment each side writes its long waits to the standard
+// error, with the long messages and icon searches inside them (message_trace.h).
 #include <windows.h>
 #include <objbase.h>
 
