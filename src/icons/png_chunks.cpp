@@ -125,10 +125,13 @@ bool take(const Chunk& chunk, PngChunks& parts, bool& dataEnded) {
 
 }  // namespace
 
+bool startsAsPng(PngBytes bytes) {
+    return bytes.size() >= kSignature.size() &&
+           std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
+}
+
 std::optional<PngChunks> pngChunks(PngBytes png) {
-    if (png.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), png.begin())) {
-        return std::nullopt;
-    }
+    if (!startsAsPng(png)) return std::nullopt;
     std::size_t at = kSignature.size();
     std::optional<Chunk> chunk = chunkAt(png, at);
     std::optional<PngHeader> read = chunk ? header(*chunk) : std::nullopt;

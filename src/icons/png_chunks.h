@@ -28,6 +28,9 @@ struct PngChunks {
     std::vector<PngBytes> data;
 };
 
+// Whether the bytes begin with the eight bytes every PNG stream begins with.
+bool startsAsPng(PngBytes bytes);
+
 // The signature, then IHDR (13 bytes of a valid combination of depth and colour type,
 // compression and filter method 0, interlace 0 or 1), then chunks up to IEND, each length
 // within the bytes and below 2^31. PLTE at most once and before the data, tRNS after PLTE and

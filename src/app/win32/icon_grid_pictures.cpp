@@ -3,12 +3,11 @@
 #include <windows.h>
 #include <gdiplus.h>
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include "formats/picture_size.h"
 #include "icons/bitmap_icon_pixels.h"
+#include "icons/png_chunks.h"
 #include "icons/png_pixels.h"
 #include "ui/toolkit_services.h"
 #include "ui/win32/gdiplus_picture.h"
@@ -31,12 +30,6 @@ bool isSingleImageIconFile(std::string_view bytes) {
          littleEndianAt(bytes, 18, 4) == kIconHeaderBytes;
 }
 
-bool isPng(PictureBytes bytes) {
-  constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  return bytes.size() > sizeof kSignature &&
-         std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin());
-}
-
 // Pixels read here, straight alpha as GDI+ decodes them, premultiplied by the same conversion.
 std::shared_ptr<Picture> pictureOfPixels(std::optional<IconPixels> pixels) {
   if (!pixels) return nullptr;
@@ -47,7 +40,7 @@ std::shared_ptr<Picture> pictureOfPixels(std::optional<IconPixels> pixels) {
 }
 
 std::shared_ptr<Picture> ownDecode(PictureBytes bytes) {
-  if (isPng(bytes)) return pictureOfPixels(pngPixels(bytes, MaxPictureSide));
+  if (startsAsPng(bytes)) return pictureOfPixels(pngPixels(bytes, MaxPictureSide));
   const std::string_view icon(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (!isSingleImageIconFile(icon)) return nullptr;
   return pictureOfPixels(bitmapIconPixels(icon));
