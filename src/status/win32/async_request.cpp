@@ -10,8 +10,11 @@ void CALLBACK onStatus(HINTERNET, DWORD_PTR context, DWORD status, LPVOID info, 
   if (context == 0) return;
   auto* share = reinterpret_cast<StateShare*>(context);
   if (status == INTERNET_STATUS_REQUEST_COMPLETE && info) {
+    // The call's own result says whether it failed; only then is dwError an error. A wait for
+    // bytes that completes reports how many came in dwError.
     AsyncState& state = **share;
-    state.error = static_cast<const INTERNET_ASYNC_RESULT*>(info)->dwError;
+    const auto* result = static_cast<const INTERNET_ASYNC_RESULT*>(info);
+    state.error = result->dwResult ? ERROR_SUCCESS : result->dwError;
     SetEvent(state.completed.get());
   } else if (status == INTERNET_STATUS_HANDLE_CLOSING) {
     delete share;  // the last report for this handle

@@ -43,6 +43,13 @@ TEST(HttpGet, FailuresGiveEmptyBytes) {
   EXPECT_EQ(get("ftp://127.0.0.1/page"), "");
 }
 
+// Bytes asked for before they have come are waited for: the wait's completion reports how many
+// came, which is no error.
+TEST(HttpGet, ABodyThatComesAfterAPauseIsWaitedFor) {
+  LoopbackServer server(httpResponse("<p>later</p>"), LoopbackServer::Behaviour::Pause);
+  EXPECT_EQ(get(server.url("/")), "<p>later</p>");
+}
+
 TEST(HttpGet, BodyIsBoundedInSize) {
   const std::string body(100'000, 'b');
   LoopbackServer server(httpResponse(body));

@@ -147,6 +147,15 @@ void LoopbackServer::answer(std::uintptr_t client) {
       send(client, response_.data(), static_cast<int>(response_.size()), 0);
       shutdown(client, SD_SEND);
       return;
+    case Behaviour::Pause: {
+      // The body comes once the client has had the head, and asked for more, for a while.
+      const std::size_t headEnd = response_.find("\r\n\r\n") + 4;
+      send(client, response_.data(), static_cast<int>(headEnd), 0);
+      if (waitForStop(300)) return;
+      send(client, response_.data() + headEnd, static_cast<int>(response_.size() - headEnd), 0);
+      shutdown(client, SD_SEND);
+      return;
+    }
     case Behaviour::Listen:
     case Behaviour::Silent:
       while (!waitForStop(1000)) {

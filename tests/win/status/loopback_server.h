@@ -17,6 +17,7 @@ class LoopbackServer {
     Silent,   // read the request and say nothing until stopped
     Trickle,  // the response, then endless body bytes, one byte at a time, slowly
     Listen,   // keep the first bytes a client sends (which need not be HTTP), say nothing
+    Pause,    // the response's head, a pause, then its body, then close
   };
 
   // Listens on a free port at once; stops and closes everything when destroyed.
