@@ -99,15 +99,56 @@ void unfilterAverage(std::uint8_t* row, const std::uint8_t* prior, std::size_t l
     }
 }
 
-__m128i distance(__m128i a, __m128i b) { return _mm_sub_epi16(_mm_max_epi16(a, b), _mm_min_epi16(a, b)); }
-__m128i chosen(__m128i mask, __m128i ifSet, __m128i otherwise) {
-    return _mm_or_si128(_mm_and_si128(mask, ifSet), _mm_andnot_si128(mask, otherwise));
+// What Paeth needs of a pixel that does not wait on left, in 16-bit lanes. The estimate is
+// left + up − up-left; its distance from left is |up − up-left|, `toLeft`. Up is nearer it than
+// left when left lies strictly within up-left ± toLeft; up-left is nearer it than left when left
+// lies strictly within mirror ± toLeft, the mirror being 2 × up-left − up; and up-left is nearer
+// it than up when left is nearer the mirror than up-left: above their midpoint when the mirror
+// is above up-left, below it when below (a test of left's lanes flipped against the midpoint's
+// flipped). When the two meet, up is as far as left and up-left are, and left is taken whatever
+// that test says. The candidates come with the filtered byte x added, by byte adds that keep
+// the high bytes zero.
+struct PaethAside {
+    __m128i upLo, upHi;          // up is nearer than left inside these
+    __m128i upLeftLo, upLeftHi;  // up-left is nearer than left inside these
+    __m128i flip, split;         // up-left is nearer than up where left ^ flip > split
+    __m128i x, xUp, xUpLeft;
+};
+
+PaethAside paethAside(__m128i x, __m128i up, __m128i upLeft) {
+    const __m128i toLeft = _mm_sub_epi16(_mm_max_epi16(up, upLeft), _mm_min_epi16(up, upLeft));
+    const __m128i mirror = _mm_sub_epi16(_mm_add_epi16(upLeft, upLeft), up);
+    const __m128i sum = _mm_add_epi16(upLeft, mirror);
+    const __m128i above = _mm_cmpgt_epi16(mirror, upLeft);
+    const __m128i below = _mm_cmpgt_epi16(upLeft, mirror);
+    // Above: left > floor(sum / 2). Below: left < ceil(sum / 2), that is ~left > ~ceil(sum / 2).
+    const __m128i floorHalf = _mm_srai_epi16(sum, 1);
+    const __m128i ceilHalf = _mm_srai_epi16(_mm_add_epi16(sum, _mm_set1_epi16(1)), 1);
+    const __m128i split = _mm_xor_si128(
+        _mm_or_si128(_mm_and_si128(above, floorHalf), _mm_andnot_si128(above, ceilHalf)), below);
+    return {_mm_sub_epi16(upLeft, toLeft), _mm_add_epi16(upLeft, toLeft),
+            _mm_sub_epi16(mirror, toLeft), _mm_add_epi16(mirror, toLeft),
+            below, split, x, _mm_add_epi8(x, up), _mm_add_epi8(x, upLeft)};
 }
 
-// Each pixel waits on the one to its left, so the steps after left is known are kept few: its
-// distances from up-left and from the estimate are each a max less a min against a value
-// worked out aside (up-left, and 2 × up-left − up, as left + up − up-left − up-left = left −
-// (2 × up-left − up)), then come three tests, two choices and the sum.
+// The pixel from left: each test two compares at most, then the choice of three.
+__m128i paethPixel(__m128i left, const PaethAside& p) {
+    const __m128i upNearer = _mm_and_si128(_mm_cmpgt_epi16(left, p.upLo), _mm_cmpgt_epi16(p.upHi, left));
+    const __m128i upLeftNearer =
+        _mm_and_si128(_mm_cmpgt_epi16(left, p.upLeftLo), _mm_cmpgt_epi16(p.upLeftHi, left));
+    const __m128i upLeftBeatsUp = _mm_cmpgt_epi16(_mm_xor_si128(left, p.flip), p.split);
+    const __m128i xLeft = _mm_add_epi8(p.x, left);
+    // Up when it is nearer than left and up-left is not nearer than up; up-left when nearer
+    // than left and than up; else left.
+    const __m128i takeUp = _mm_andnot_si128(upLeftBeatsUp, upNearer);
+    const __m128i takeUpLeft = _mm_and_si128(upLeftBeatsUp, upLeftNearer);
+    return _mm_or_si128(
+        _mm_or_si128(_mm_and_si128(takeUp, p.xUp), _mm_and_si128(takeUpLeft, p.xUpLeft)),
+        _mm_andnot_si128(_mm_or_si128(upNearer, upLeftNearer), xLeft));
+}
+
+// Each pixel waits on the one to its left: all that does not need left is worked out aside,
+// so that left goes through six steps to the next pixel.
 template <std::size_t Step>
 void unfilterPaeth(std::uint8_t* row, const std::uint8_t* prior, std::size_t length) {
     const __m128i zero = _mm_setzero_si128();
@@ -115,15 +156,7 @@ void unfilterPaeth(std::uint8_t* row, const std::uint8_t* prior, std::size_t len
     for (std::size_t i = 0; i < length; i += Step) {
         const __m128i up = _mm_unpacklo_epi8(loadPixel<Step>(prior + i), zero);
         const __m128i x = _mm_unpacklo_epi8(loadPixel<Step>(row + i), zero);
-        const __m128i toLeft = distance(up, upLeft);
-        const __m128i mirrored = _mm_sub_epi16(_mm_add_epi16(upLeft, upLeft), up);
-        const __m128i toUp = distance(left, upLeft);
-        const __m128i toUpLeft = distance(left, mirrored);
-        const __m128i notLeft =
-            _mm_or_si128(_mm_cmpgt_epi16(toLeft, toUp), _mm_cmpgt_epi16(toLeft, toUpLeft));
-        const __m128i upOrUpLeft = chosen(_mm_cmpgt_epi16(toUp, toUpLeft), upLeft, up);
-        left = _mm_and_si128(_mm_add_epi16(x, chosen(notLeft, upOrUpLeft, left)),
-                             _mm_set1_epi16(0xFF));
+        left = paethPixel(left, paethAside(x, up, upLeft));
         storePixel<Step>(row + i, _mm_packus_epi16(left, left));
         upLeft = up;
     }
