@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "icons/resampling_wide.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -96,8 +98,14 @@ void premultiplyRow(const std::uint8_t* row, int width, Channels* out) {
 // four filled up with weights of 0 (the stride is a multiple of 4) over the padding.
 constexpr int kPadding = 3;
 
-void resampleRow(const Channels* in, const Taps& across, Channels* out) {
+void resampleRow(const Channels* in, const Taps& across, Channels* out, VectorWidth vectors) {
     const std::size_t width = across.first.size();
+    if (vectors == VectorWidth::k256) {
+        resampleRowWide(reinterpret_cast<const float*>(in), across.first.data(), across.count.data(),
+                        reinterpret_cast<const float*>(across.weights.data()), across.stride, width,
+                        reinterpret_cast<float*>(out));
+        return;
+    }
     for (std::size_t x = 0; x < width; ++x) {
         const Channels* from = in + across.first[x];
         const Channels* weight = &across.weights[x * across.stride];
@@ -110,6 +118,22 @@ void resampleRow(const Channels* in, const Taps& across, Channels* out) {
             sum3 += weight[k + 3] * from[k + 3];
         }
         out[x] = (sum0 + sum1) + (sum2 + sum3);
+    }
+}
+
+// line[x] += the four rows at x, each times its weight (see resampled).
+void addRows(Channels* line, std::size_t width, const Channels* const in[4], const Channels* weight,
+             VectorWidth vectors) {
+    if (vectors == VectorWidth::k256) {
+        const float* rows[4];
+        for (int k = 0; k < 4; ++k) rows[k] = reinterpret_cast<const float*>(in[k]);
+        const float weights[4] = {weight[0][0], weight[1][0], weight[2][0], weight[3][0]};
+        addRowsWide(reinterpret_cast<float*>(line), width, rows, weights);
+        return;
+    }
+    for (std::size_t x = 0; x < width; ++x) {
+        line[x] += (weight[0] * in[0][x] + weight[1] * in[1][x]) +
+                   (weight[2] * in[2][x] + weight[3] * in[3][x]);
     }
 }
 
@@ -133,6 +157,11 @@ void unpremultiply(Channels sum255, std::uint8_t* out) {
 }  // namespace
 
 IconPixels resampled(const IconPixels& picture, int width, int height) {
+    static const VectorWidth widest = hasWideVectors() ? VectorWidth::k256 : VectorWidth::k128;
+    return resampled(picture, width, height, widest);
+}
+
+IconPixels resampled(const IconPixels& picture, int width, int height, VectorWidth vectors) {
     if (picture.width < 1 || picture.height < 1 || width < 1 || height < 1 ||
         picture.bgra.size() != 4ull * picture.width * picture.height) {
         return {width, height, {}};
@@ -158,21 +187,17 @@ IconPixels resampled(const IconPixels& picture, int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (; made < down.first[y] + down.count[y]; ++made) {
             premultiplyRow(&picture.bgra[4ull * made * picture.width], picture.width, source.data());
-            resampleRow(source.data(), across, ringRow(made));
+            resampleRow(source.data(), across, ringRow(made), vectors);
         }
         // Four source rows at a time into the target row, as across (the taps past the
         // count weigh 0, over rows of the ring made before or still zero).
         std::fill(line.begin(), line.end(), Channels{0, 0, 0, 0});
         const Channels* weight = &down.weights[static_cast<std::size_t>(y) * down.stride];
         for (int k = 0; k < down.count[y]; k += 4) {
-            const Channels* in0 = ringRow(down.first[y] + k);
-            const Channels* in1 = ringRow(down.first[y] + k + 1);
-            const Channels* in2 = ringRow(down.first[y] + k + 2);
-            const Channels* in3 = ringRow(down.first[y] + k + 3);
-            for (int x = 0; x < width; ++x) {
-                line[x] += (weight[k] * in0[x] + weight[k + 1] * in1[x]) +
-                           (weight[k + 2] * in2[x] + weight[k + 3] * in3[x]);
-            }
+            const int from = down.first[y] + k;
+            const Channels* const in[4] = {ringRow(from), ringRow(from + 1), ringRow(from + 2),
+                                           ringRow(from + 3)};
+            addRows(line.data(), line.size(), in, weight + k, vectors);
         }
         std::uint8_t* out = &result.bgra[4ull * y * width];
         for (int x = 0; x < width; ++x) unpremultiply(line[x], out + 4 * x);

@@ -11,4 +11,9 @@ namespace tavo {
 // Empty pixels when either picture has no pixels.
 IconPixels resampled(const IconPixels& picture, int width, int height);
 
+// The registers the passes work in: resampled() above takes the widest the processor has. The
+// pictures are the same bit for bit whichever is taken.
+enum class VectorWidth { k128, k256 };
+IconPixels resampled(const IconPixels& picture, int width, int height, VectorWidth vectors);
+
 }  // namespace tavo

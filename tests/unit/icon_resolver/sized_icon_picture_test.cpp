@@ -8,6 +8,7 @@
 #include "icons/bitmap_icon_pixels.h"
 #include "icons/byte_reader.h"
 #include "icons/pixel_resampling.h"
+#include "icons/resampling_wide.h"
 #include "icons/sized_icon_picture.h"
 #include "reference_resampling.h"
 
@@ -187,23 +188,40 @@ IconPixels patterned(int width, int height) {
     return pixels;
 }
 
+struct ResampleCase {
+    int fromWidth, fromHeight, width, height;
+};
+const ResampleCase kResampleCases[] = {{256, 256, 60, 60}, {256, 256, 72, 72}, {194, 313, 60, 97},
+                                       {313, 194, 97, 60}, {48, 48, 60, 60},   {48, 48, 144, 144},
+                                       {7, 300, 3, 41},    {300, 7, 41, 3},    {1, 1, 5, 5},
+                                       {5, 3, 1, 1},       {33, 17, 17, 33}};
+
 // The filter as it is made fast (rows made as they are first needed and kept in a ring, taps
 // four at a time over a padded row, pixels widened in vector registers) draws what the plain
 // filter draws, to a step of rounding, for pictures taller and wider than square, shrunk and
 // grown.
 TEST(Resampling, TheFastFilterDrawsWhatThePlainFilterDraws) {
-    struct Case {
-        int fromWidth, fromHeight, width, height;
-    };
-    const Case cases[] = {{256, 256, 60, 60}, {256, 256, 72, 72}, {194, 313, 60, 97},
-                          {313, 194, 97, 60}, {48, 48, 60, 60},   {48, 48, 144, 144},
-                          {7, 300, 3, 41},    {300, 7, 41, 3},    {1, 1, 5, 5},
-                          {5, 3, 1, 1},       {33, 17, 17, 33}};
-    for (const Case& c : cases) {
+    for (const ResampleCase& c : kResampleCases) {
         const IconPixels picture = patterned(c.fromWidth, c.fromHeight);
         EXPECT_LE(test::largestDifference(resampled(picture, c.width, c.height),
                                           test::referenceResampled(picture, c.width, c.height)),
                   1)
+            << c.fromWidth << "x" << c.fromHeight << " to " << c.width << "x" << c.height;
+    }
+}
+
+// The passes in 256-bit registers add what the 128-bit ones add, in the same order: the same
+// pictures bit for bit, for the cases above, the sides the grid asks for from 256 pixels, and
+// odd widths whose last pixel the wide rows take on their own.
+TEST(Resampling, WideRegistersDrawTheSamePicturesBitForBit) {
+    if (!hasWideVectors()) GTEST_SKIP() << "the processor has no 256-bit registers";
+    std::vector<ResampleCase> cases(std::begin(kResampleCases), std::end(kResampleCases));
+    for (const int side : {60, 72, 96, 120, 255}) cases.push_back({256, 256, side, side});
+    for (const int width : {1, 3, 5, 63, 65}) cases.push_back({129, 71, width, 9});
+    for (const ResampleCase& c : cases) {
+        const IconPixels picture = patterned(c.fromWidth, c.fromHeight);
+        EXPECT_EQ(resampled(picture, c.width, c.height, VectorWidth::k256).bgra,
+                  resampled(picture, c.width, c.height, VectorWidth::k128).bgra)
             << c.fromWidth << "x" << c.fromHeight << " to " << c.width << "x" << c.height;
     }
 }

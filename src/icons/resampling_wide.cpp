@@ -1,0 +1,61 @@
+#include "icons/resampling_wide.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TAVO_WIDE __attribute__((target("avx")))
+#endif
+
+namespace tavo {
+
+#if defined(TAVO_WIDE)
+
+bool hasWideVectors() { return __builtin_cpu_supports("avx"); }
+
+// Registers hold taps k and k + 1 (and k + 2 and k + 3): their low and high halves are the
+// 128-bit form's sums 0 and 1 (2 and 3).
+TAVO_WIDE void resampleRowWide(const float* in, const int* first, const int* count,
+                               const float* weights, int stride, std::size_t width, float* out) {
+    for (std::size_t x = 0; x < width; ++x) {
+        const float* from = in + 4 * first[x];
+        const float* weight = weights + 4 * x * static_cast<std::size_t>(stride);
+        __m256 sum01 = _mm256_setzero_ps(), sum23 = _mm256_setzero_ps();
+        for (int k = 0; k < count[x]; k += 4) {
+            sum01 = _mm256_add_ps(sum01, _mm256_mul_ps(_mm256_loadu_ps(weight + 4 * k),
+                                                       _mm256_loadu_ps(from + 4 * k)));
+            sum23 = _mm256_add_ps(sum23, _mm256_mul_ps(_mm256_loadu_ps(weight + 4 * k + 8),
+                                                       _mm256_loadu_ps(from + 4 * k + 8)));
+        }
+        const __m128 sum = _mm_add_ps(
+            _mm_add_ps(_mm256_castps256_ps128(sum01), _mm256_extractf128_ps(sum01, 1)),
+            _mm_add_ps(_mm256_castps256_ps128(sum23), _mm256_extractf128_ps(sum23, 1)));
+        _mm_storeu_ps(out + 4 * x, sum);
+    }
+}
+
+TAVO_WIDE void addRowsWide(float* line, std::size_t width, const float* const in[4],
+                           const float w[4]) {
+    const __m256 w0 = _mm256_set1_ps(w[0]), w1 = _mm256_set1_ps(w[1]);
+    const __m256 w2 = _mm256_set1_ps(w[2]), w3 = _mm256_set1_ps(w[3]);
+    const std::size_t floats = 4 * width;
+    std::size_t i = 0;
+    for (; i + 8 <= floats; i += 8) {
+        const __m256 near = _mm256_add_ps(_mm256_mul_ps(w0, _mm256_loadu_ps(in[0] + i)),
+                                          _mm256_mul_ps(w1, _mm256_loadu_ps(in[1] + i)));
+        const __m256 far = _mm256_add_ps(_mm256_mul_ps(w2, _mm256_loadu_ps(in[2] + i)),
+                                         _mm256_mul_ps(w3, _mm256_loadu_ps(in[3] + i)));
+        _mm256_storeu_ps(line + i, _mm256_add_ps(_mm256_loadu_ps(line + i), _mm256_add_ps(near, far)));
+    }
+    for (; i < floats; ++i) {
+        line[i] += (w[0] * in[0][i] + w[1] * in[1][i]) + (w[2] * in[2][i] + w[3] * in[3][i]);
+    }
+}
+
+#else
+
+bool hasWideVectors() { return false; }
+void resampleRowWide(const float*, const int*, const int*, const float*, int, std::size_t, float*) {}
+void addRowsWide(float*, std::size_t, const float* const[4], const float[4]) {}
+
+#endif
+
+}  // namespace tavo
