@@ -158,20 +158,27 @@ bool convertRow(const Format& f, const std::uint8_t* row, std::uint32_t width, s
     }
 }
 
-// Undoes the filters of one pass whose rows start at `rows` and puts its pixels in place.
+// Undoes the filters of one pass whose rows start at `rows` and puts its pixels in place: two
+// rows at a time (unfilterRowPair), the last alone when their count is odd.
 bool placePass(const Format& f, const Pass& pass, std::uint8_t* rows, IconPixels& pixels) {
     const std::uint32_t width = passWidth(f, pass), height = passHeight(f, pass);
     if (width == 0 || height == 0) return true;  // an empty pass has no rows, not even filters
     const std::size_t length = rowBytes(f, width);
     const std::vector<std::uint8_t> zeros(length);
     const std::uint8_t* prior = zeros.data();
-    for (std::uint32_t y = 0; y < height; ++y) {
-        std::uint8_t* row = rows + y * (length + 1);
-        if (!unfilterRow(row[0], row + 1, prior, length, f.filterStep)) return false;
-        std::uint8_t* out = &pixels.bgra[4 * ((std::size_t{pass.firstY} + y * pass.stepY) *
-                                                  f.header.width + pass.firstX)];
-        if (!convertRow(f, row + 1, width, out, 4 * std::size_t{pass.stepX})) return false;
-        prior = row + 1;
+    const auto row = [&](std::uint32_t y) { return rows + y * (length + 1); };
+    for (std::uint32_t y = 0; y < height; y += 2) {
+        const bool pair = y + 1 < height;
+        const bool undone = pair ? unfilterRowPair(row(y)[0], row(y) + 1, row(y + 1)[0],
+                                                   row(y + 1) + 1, prior, length, f.filterStep)
+                                 : unfilterRow(row(y)[0], row(y) + 1, prior, length, f.filterStep);
+        if (!undone) return false;
+        for (std::uint32_t k = y; k < y + (pair ? 2 : 1); ++k) {
+            std::uint8_t* out = &pixels.bgra[4 * ((std::size_t{pass.firstY} + k * pass.stepY) *
+                                                      f.header.width + pass.firstX)];
+            if (!convertRow(f, row(k) + 1, width, out, 4 * std::size_t{pass.stepX})) return false;
+        }
+        prior = row(y + (pair ? 1 : 0)) + 1;
     }
     return true;
 }

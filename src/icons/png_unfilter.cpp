@@ -162,6 +162,47 @@ void unfilterPaeth(std::uint8_t* row, const std::uint8_t* prior, std::size_t len
     }
 }
 
+// Two Paeth rows of 4-byte pixels side by side: the first row's pixel i in the low half of the
+// registers, the second row's pixel i − 2 in the high half, whose up and up-left the first row
+// finished two and three pixels before. Each pass through the six steps from left to left then
+// makes a pixel of each row.
+void unfilterPaethPair(std::uint8_t* row, std::uint8_t* next, const std::uint8_t* prior,
+                       std::size_t length) {
+    const std::size_t pixels = length / 4;
+    const __m128i zero = _mm_setzero_si128();
+    const auto wide = [&](const std::uint8_t* at) { return _mm_unpacklo_epi8(loadPixel<4>(at), zero); };
+    const auto both = [&](const std::uint8_t* low, const std::uint8_t* high) {
+        return _mm_unpacklo_epi64(wide(low), wide(high));
+    };
+    // The first row's first two pixels alone (the high half stays zero: left for the second
+    // row's first pixel).
+    __m128i left = zero, upLeft = zero;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const __m128i up = wide(prior + 4 * i);
+        left = paethPixel(left, paethAside(wide(row + 4 * i), up, upLeft));
+        storePixel<4>(row + 4 * i, _mm_packus_epi16(left, left));
+        upLeft = up;
+    }
+    for (std::size_t i = 2; i < pixels; ++i) {
+        const std::size_t j = i - 2;
+        const __m128i up = both(prior + 4 * i, row + 4 * j);
+        left = paethPixel(left, paethAside(both(row + 4 * i, next + 4 * j), up, upLeft));
+        const __m128i packed = _mm_packus_epi16(left, left);
+        storePixel<4>(row + 4 * i, packed);
+        storePixel<4>(next + 4 * j, _mm_srli_si128(packed, 4));
+        upLeft = up;
+    }
+    // The second row's last two pixels alone.
+    left = _mm_unpackhi_epi64(left, zero);
+    upLeft = _mm_unpackhi_epi64(upLeft, zero);
+    for (std::size_t j = pixels - 2; j < pixels; ++j) {
+        const __m128i up = wide(row + 4 * j);
+        left = paethPixel(left, paethAside(wide(next + 4 * j), up, upLeft));
+        storePixel<4>(next + 4 * j, _mm_packus_epi16(left, left));
+        upLeft = up;
+    }
+}
+
 // Rows of whole pixels of 2 to 4 bytes.
 template <std::size_t Step>
 bool unfilterPixels(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior,
@@ -191,6 +232,18 @@ bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* pri
     }
 #endif
     return unfilterBytes(filter, row, prior, length, static_cast<std::size_t>(step));
+}
+
+bool unfilterRowPair(std::uint8_t filter, std::uint8_t* row, std::uint8_t nextFilter,
+                     std::uint8_t* next, const std::uint8_t* prior, std::size_t length, int step) {
+#if defined(__SSE2__)
+    if (filter == 4 && nextFilter == 4 && step == 4 && length % 4 == 0 && length >= 4 * 3) {
+        unfilterPaethPair(row, next, prior, length);
+        return true;
+    }
+#endif
+    return unfilterRow(filter, row, prior, length, step) &&
+           unfilterRow(nextFilter, next, row, length, step);
 }
 
 }  // namespace tavo

@@ -13,4 +13,11 @@ namespace tavo {
 bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* prior,
                  std::size_t length, int step);
 
+// Undoes two rows' filters, `next` the row below `row`: what unfilterRow does to each in turn,
+// except that two Paeth rows of 4-byte pixels are undone side by side, the second two pixels
+// behind the first, so that each pixel's wait on its left serves both. False when either
+// filter type does not exist (the rows then of no use).
+bool unfilterRowPair(std::uint8_t filter, std::uint8_t* row, std::uint8_t nextFilter,
+                     std::uint8_t* next, const std::uint8_t* prior, std::size_t length, int step);
+
 }  // namespace tavo

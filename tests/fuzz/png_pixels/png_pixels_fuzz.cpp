@@ -7,7 +7,8 @@
 // pixels that do not fill the picture, a side past the limit, or a picture from fewer bytes than
 // the smallest stream holds. An input whose first byte is 'F' is a row's filter byte, its step
 // and two rows of any bytes, the row above and the row: the decoder's filter undoing, a pixel at
-// a time in vector registers, must give what the textbook byte-by-byte form gives.
+// a time in vector registers, must give what the textbook byte-by-byte form gives; so must the
+// same bytes as a prior row and two rows undone together.
 #include <zlib.h>
 
 #include <algorithm>
@@ -126,11 +127,29 @@ void checkUnfilter(const std::uint8_t* data, std::size_t size) {
     }
 }
 
+// The same bytes as three rows, the prior and two to undo together, the second under the
+// filter data[0] / 6: the same as each undone in turn byte by byte.
+void checkUnfilterPair(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return;
+    const std::uint8_t filter = data[0] % 6, nextFilter = data[0] / 6 % 6;
+    const int step = 1 + data[1] % 4;
+    const std::size_t length = (size - 2) / 3 / step * step;
+    const std::uint8_t* rows = data + 2;
+    const std::vector<std::uint8_t> prior(rows, rows + length);
+    std::vector<std::uint8_t> row(rows + length, rows + 2 * length), next(rows + 2 * length, rows + 3 * length);
+    std::vector<std::uint8_t> plainRow = row, plainNext = next;
+    const bool known = tavo::unfilterRowPair(filter, row.data(), nextFilter, next.data(), prior.data(), length, step);
+    const bool plainKnown = plainUnfilter(filter, plainRow.data(), prior.data(), length, step) &&
+                            plainUnfilter(nextFilter, plainNext.data(), plainRow.data(), length, step);
+    if (known != plainKnown || (known && (row != plainRow || next != plainNext))) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size > 0 && data[0] == 'F') {
         checkUnfilter(data + 1, size - 1);
+        checkUnfilterPair(data + 1, size - 1);
         return 0;
     }
     std::vector<std::uint8_t> png;
