@@ -331,10 +331,12 @@ private:
 
     // Writes `length` bytes at `to` from `distance` back, where `slack` bytes of the buffer
     // follow the copy. With a word of slack, 8 bytes at a time, overshooting the copy by up to 7
-    // bytes, which the output after it overwrites. A run of 1, 2 or 4 bytes (a repeated pixel
-    // of 4 bytes is common) fills a word that is stored again and again; the other distances
-    // under 8 first write the bytes that make the repeating run reach back a whole number of
-    // runs of at least 8, after which each word copies from that far back.
+    // bytes, which the output after it overwrites; 16 at a time where both the distance and
+    // the slack allow (most matches of an icon's pixels reach back a row). A run of 1, 2 or 4
+    // bytes (a repeated pixel of 4 bytes is common) fills a word that is stored again and
+    // again; the other distances under 8 first write the bytes that make the repeating run
+    // reach back a whole number of runs of at least 8, after which each word copies from that
+    // far back.
     static void copyMatch(std::uint8_t* to, std::size_t distance, std::size_t length,
                           std::size_t slack) {
         std::uint8_t* const end = to + length;
@@ -350,6 +352,10 @@ private:
                                               : distance == 2 ? 0x0001000100010001u
                                                               : 0x0000000100000001u);
             for (; to < end; to += 8) std::memcpy(to, &word, 8);
+            return;
+        }
+        if (distance >= 16 && slack >= 16) {
+            for (; to < end; to += 16) std::memcpy(to, to - distance, 16);
             return;
         }
         if (distance < 8) {

@@ -108,12 +108,12 @@ bool inflatesTo(std::span<const std::span<const std::uint8_t>> parts, const Byte
     return inflateZlibExactly(parts, out) && out == expected;
 }
 
-// Each match follows enough literals to reach back, and is followed by 0 to 9 literals, so
-// that it ends at the buffer's end, within a word of it, or further.
+// Each match follows enough literals to reach back, and is followed by 0 to 17 literals, so
+// that it ends at the buffer's end, within a word or two of it, or further.
 TEST(Inflate, MatchesOfEveryShortDistanceNearTheEnd) {
-    for (unsigned distance : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 12u, 15u, 16u, 17u, 300u}) {
+    for (unsigned distance : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 12u, 15u, 16u, 17u, 31u, 32u, 300u}) {
         for (unsigned length : {3u, 4u, 7u, 8u, 9u, 15u, 16u, 17u, 100u, 258u}) {
-            for (unsigned after = 0; after < 10; ++after) {
+            for (unsigned after = 0; after < 18; ++after) {
                 FixedStream s;
                 for (unsigned k = 0; k < distance; ++k) s.literal(static_cast<std::uint8_t>(k * 37 + 200));
                 s.match(length, distance);
