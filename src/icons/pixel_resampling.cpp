@@ -68,7 +68,11 @@ Taps tapsFor(int from, int to) {
 // as whole numbers (at most 255 × 255, so exact as floats); unpremultiply takes the 255 back
 // out. In SSE2 two pixels at a time: one 16-bit multiply by {A, A, A, 255} a pixel, where
 // floats would take a convert, a multiply and an add a pixel before the same convert.
-void premultiplyRow(const std::uint8_t* row, int width, Channels* out) {
+void premultiplyRow(const std::uint8_t* row, int width, Channels* out, VectorWidth vectors) {
+    if (vectors == VectorWidth::k256) {
+        premultiplyRowWide(row, static_cast<std::size_t>(width), reinterpret_cast<float*>(out));
+        return;
+    }
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -186,7 +190,8 @@ IconPixels resampled(const IconPixels& picture, int width, int height, VectorWid
     std::vector<Channels> line(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         for (; made < down.first[y] + down.count[y]; ++made) {
-            premultiplyRow(&picture.bgra[4ull * made * picture.width], picture.width, source.data());
+            premultiplyRow(&picture.bgra[4ull * made * picture.width], picture.width, source.data(),
+                           vectors);
             resampleRow(source.data(), across, ringRow(made), vectors);
         }
         // Four source rows at a time into the target row, as across (the taps past the
