@@ -1,13 +1,13 @@
 #include "app/win32/main_keyboard.h"
 
 #include <windows.h>
-#include <commctrl.h>
 
 #include "app/win32/global_hot_key.h"
 #include "app/win32/launcher.h"
 #include "app/win32/program_dialog.h"
 #include "catalogue/live_search.h"
 #include "generated/builtin_pictures.h"
+#include "platform/win32/window_subclass.h"
 #include "text/path_text.h"
 #include "ui/win32/ui_message_box.h"
 
@@ -200,12 +200,12 @@ LRESULT CALLBACK keyboardProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       return 0;
     case WM_NCDESTROY:
       unregisterGlobalHotKey(window);
-      RemoveWindowSubclass(window, keyboardProc, KeyboardSubclass);
-      return DefSubclassProc(window, message, wParam, lParam);
+      win32::removeWindowProcedure(window, keyboardProc, KeyboardSubclass);
+      return win32::callNextWindowProcedure(window, message, wParam, lParam);
     default:
-      return DefSubclassProc(window, message, wParam, lParam);
+      return win32::callNextWindowProcedure(window, message, wParam, lParam);
   }
-  const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+  const LRESULT result = win32::callNextWindowProcedure(window, message, wParam, lParam);
   textMaybeChanged(k);
   return result;
 }
@@ -214,7 +214,7 @@ LRESULT CALLBACK keyboardProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 void attachKeyboard(Launcher& l) {
   l.keyboard = std::make_shared<MainKeyboard>(l);
-  SetWindowSubclass(l.window, keyboardProc, KeyboardSubclass,
+  win32::addWindowProcedure(l.window, keyboardProc, KeyboardSubclass,
                     reinterpret_cast<DWORD_PTR>(l.keyboard.get()));
   registerGlobalHotKey(l);
 }

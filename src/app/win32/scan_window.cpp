@@ -1,6 +1,5 @@
 #include "app/win32/scan_window.h"
 
-#include <commctrl.h>
 
 #include <algorithm>
 #include <string>
@@ -8,6 +7,7 @@
 #include "app/win32/background_picture.h"
 #include "app/win32/launcher.h"
 #include "app/win32/main_catalogue_view.h"
+#include "platform/win32/window_subclass.h"
 #include "ui/caption_buttons.h"
 #include "ui/win32/toolkit.h"
 
@@ -72,7 +72,7 @@ bool ScanWindow::open() {
   host.resizable = false;
   host_.bind(window_, host);
   // Installed after the host's, so this procedure sees the window's messages first.
-  SetWindowSubclass(window_, subclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+  win32::addWindowProcedure(window_, subclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
 
   status_.create(window_, {20, 110, 340, 24}, ScanningText, 0xD2000000, {}, TextAlign::Centre);
   list_.create(window_, {10, 40, 360, 200}, scanListLook());
@@ -111,7 +111,7 @@ LRESULT CALLBACK ScanWindow::subclassProc(HWND window, UINT message, WPARAM wPar
       self->windowGone();
       break;
   }
-  return DefSubclassProc(window, message, wParam, lParam);
+  return win32::callNextWindowProcedure(window, message, wParam, lParam);
 }
 
 void ScanWindow::showList() {
@@ -184,7 +184,7 @@ void ScanWindow::windowGone() {
   if (job_) job_->stop();
   KillTimer(window_, IconTimer);
   KillTimer(window_, ProgressTimer);
-  RemoveWindowSubclass(window_, subclassProc, SubclassId);
+  win32::removeWindowProcedure(window_, subclassProc, SubclassId);
   if (l_.state.dialogWindows[1] == reinterpret_cast<std::uintptr_t>(window_)) {
     l_.state.dialogWindows[1] = 0;
   }

@@ -1,9 +1,9 @@
 #include "catalogue/win32/file_drop_target.h"
 
-#include <commctrl.h>
 #include <shellapi.h>
 
 #include "platform/win32/ole_on_demand.h"
+#include "platform/win32/window_subclass.h"
 #include "platform/win32/wide_text.h"
 
 namespace tavo {
@@ -122,7 +122,7 @@ FileDropRegistration::FileDropRegistration(HWND window, FilesDropped handler)
       handOverMessage_(RegisterWindowMessageW(L"TavoFilesDropped")) {
   if (window_ == nullptr || handOverMessage_ == 0) return;
   target_ = new FileDropTarget(window_, handOverMessage_);
-  subclassed_ = SetWindowSubclass(window_, subclassProc, SubclassId,
+  subclassed_ = win32::addWindowProcedure(window_, subclassProc, SubclassId,
                                   reinterpret_cast<DWORD_PTR>(this)) != FALSE;
   needOle();  // a drop target is registered with OLE
   registered_ = subclassed_ && SUCCEEDED(RegisterDragDrop(window_, target_));
@@ -136,7 +136,7 @@ FileDropRegistration::~FileDropRegistration() {
 void FileDropRegistration::revoke() {
   if (registered_) RevokeDragDrop(window_);
   registered_ = false;
-  if (subclassed_) RemoveWindowSubclass(window_, subclassProc, SubclassId);
+  if (subclassed_) win32::removeWindowProcedure(window_, subclassProc, SubclassId);
   subclassed_ = false;
 }
 
@@ -151,7 +151,7 @@ LRESULT CALLBACK FileDropRegistration::subclassProc(HWND window, UINT message, W
     return 0;
   }
   if (message == WM_DESTROY) self->revoke();  // the drop target must go before the window
-  return DefSubclassProc(window, message, wParam, lParam);
+  return win32::callNextWindowProcedure(window, message, wParam, lParam);
 }
 
 }  // namespace tavo

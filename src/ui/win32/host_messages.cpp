@@ -1,10 +1,10 @@
 // The window messages a host handles: pointer, keyboard, input method, repaint requests,
 // animation ticks, size changes, hit tests and the close request.
 #include <windows.h>
-#include <commctrl.h>
 #include <imm.h>
 #include <windowsx.h>
 
+#include "platform/win32/window_subclass.h"
 #include "ui/win32/key_translation.h"
 #include "ui/win32/ui_host.h"
 
@@ -131,7 +131,7 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
       if (!(place->flags & SWP_SHOWWINDOW) || IsWindowVisible(window)) return 0;
       // The window's own procedure first: what it brings up to date for the showing is drawn
       // in the same frame.
-      const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+      const LRESULT result = win32::callNextWindowProcedure(window, message, wParam, lParam);
       handled = true;
       if (UiHost::of(window) == this) paintBeforeShowing();
       return result;
@@ -159,7 +159,7 @@ LRESULT UiHost::handle(UINT message, WPARAM wParam, LPARAM lParam, bool& handled
       }
       return 0;
     case WM_SETTEXT: {
-      LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+      LRESULT result = win32::callNextWindowProcedure(window, message, wParam, lParam);
       if (window_ && (captionStyle_ & CaptionTitle)) {
         renderBackground();
         tree_->invalidate({0, 0, tree_->clientSize().width, 40});

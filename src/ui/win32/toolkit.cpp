@@ -1,7 +1,6 @@
 #include "ui/win32/toolkit.h"
 
 #include <windows.h>
-#include <commctrl.h>
 #include <gdiplus.h>
 
 #include <memory>
@@ -109,8 +108,6 @@ bool initialiseToolkit() {
   if (toolkit.initialised) return true;
   Gdiplus::GdiplusStartupInput input;
   if (Gdiplus::GdiplusStartup(&toolkit.gdiplusToken, &input, nullptr) != Gdiplus::Ok) return false;
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&controls);
   toolkit.majorVersion = readMajorVersion();
   win32::fontCache().initialise();
   if (!registerWindowClass()) return false;

@@ -11,6 +11,7 @@
 
 #include "formats/check_value.h"
 
+#include "platform/win32/window_subclass.h"
 #include "ui/effect_schedule.h"
 #include "ui/win32/effect_player.h"
 #include "ui/win32/gdiplus_canvas.h"
@@ -87,7 +88,7 @@ bool UiHost::bind(HWND window, const HostOptions& options) {
   resizable_ = options.resizable.value_or((style & WS_THICKFRAME) != 0);
   // The host handles the frame messages from the start, so the style change below already
   // gives the whole window to the client area.
-  SetWindowSubclass(window, subclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
+  win32::addWindowProcedure(window, subclassProc, SubclassId, reinterpret_cast<DWORD_PTR>(this));
   applyStyles(options);
 
   UiHost* source = options.backgroundSource ? of(options.backgroundSource) : nullptr;
@@ -136,15 +137,16 @@ void UiHost::buildCaptionButtons() {
 void UiHost::unbind() {
   if (!window_) return;
   HWND window = window_;
-  RemoveWindowSubclass(window, subclassProc, SubclassId);
+  // The tip window goes first: it takes its hold on the window's messages with it.
+  if (tooltip_) DestroyWindow(tooltip_);
+  tooltip_ = nullptr;
+  win32::removeWindowProcedure(window, subclassProc, SubclassId);
   if (timerRunning_) KillTimer(window, AnimationTimer);
   timerRunning_ = false;
   stopRepaintTimer();
   paintPosted_ = false;
   presentPosted_ = false;
   unshown_ = {};
-  if (tooltip_) DestroyWindow(tooltip_);
-  tooltip_ = nullptr;
   hosts().erase(window);
   tree_->removeAll();
   captionButtons_.clear();
@@ -444,6 +446,13 @@ void UiHost::onCaptionButton(unsigned kind) {
 }
 
 void UiHost::createTooltip() {
+  // The common controls are loaded for the first tip: nothing else of theirs is used, and a
+  // start does not wait for their loading.
+  static const bool controls = [] {
+    INITCOMMONCONTROLSEX wanted{sizeof wanted, ICC_WIN95_CLASSES};
+    return InitCommonControlsEx(&wanted) != FALSE;
+  }();
+  if (!controls) return;
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                              WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, nullptr, nullptr);
@@ -498,7 +507,7 @@ LRESULT CALLBACK UiHost::subclassProc(HWND window, UINT message, WPARAM wParam, 
   auto* host = reinterpret_cast<UiHost*>(data);
   if (message == WM_NCDESTROY) {
     host->unbind();
-    return DefSubclassProc(window, message, wParam, lParam);
+    return win32::callNextWindowProcedure(window, message, wParam, lParam);
   }
   bool handled = false;
   const unsigned long long invalidations = host->tree().invalidations();
@@ -506,7 +515,7 @@ LRESULT CALLBACK UiHost::subclassProc(HWND window, UINT message, WPARAM wParam, 
   // The input's handler may have closed the window and let its host go.
   if (isInputMessage(message) && UiHost::of(window) == host) host->inputHandled(invalidations);
   if (handled) return result;
-  return DefSubclassProc(window, message, wParam, lParam);
+  return win32::callNextWindowProcedure(window, message, wParam, lParam);
 }
 
 }  // namespace tavo

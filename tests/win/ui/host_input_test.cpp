@@ -1,4 +1,7 @@
 // Synthetic mouse and keyboard messages to a real window drive the elements' events.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +73,54 @@ TEST(HostInput, IconListEventsFromMessages) {
   leftUp(window, inCell(6));             // released outside the pressed item
   EXPECT_EQ(events, (std::vector<std::string>{"pointed10", "click10", "pointed3", "click3", "delete3",
                                               "pointed4", "right4", "elsewhere0", "pointed5", "pointed6"}));
+}
+
+HWND tipWindowOf(HWND owner) {
+  for (HWND tip = nullptr; (tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr));) {
+    if (GetWindow(tip, GW_OWNER) == owner) return tip;
+  }
+  return nullptr;
+}
+
+std::wstring tipText(HWND tip, HWND owner) {
+  wchar_t text[80] = {};
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = owner;
+  tool.uId = reinterpret_cast<UINT_PTR>(owner);
+  tool.lpszText = text;
+  SendMessageW(tip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
+// The tip window is made with the first tip (the common controls are loaded for it) and goes
+// with the host; a host bound to the window after it gets the window's messages.
+TEST(HostInput, TheFirstTipMakesTheTipWindowAndItGoesWithTheHost) {
+  TestWindow window;
+  {
+    UiHost host;
+    host.bind(window, whiteHost());
+    EXPECT_EQ(tipWindowOf(window), nullptr);
+    UiIconList grid;
+    grid.create(window, {18, 155, 864, 450}, {.cell = {80, 80}, .iconGap = 5});
+    for (int i = 1; i <= 4; ++i) grid.appendItem("item", DefaultProgramIcon, i);
+    grid.setDeleteCorner(true);
+    const Rect cell = grid.cellRect(3);
+    leftClick(window, {cell.x + 75, cell.y + 5});
+    const HWND tip = tipWindowOf(window);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tipText(tip, window), L"删除");
+    host.unbind();
+    EXPECT_FALSE(IsWindow(tip));
+  }
+  UiHost next;
+  next.bind(window, whiteHost());
+  UiButton button;
+  button.create(window, {780, 115, 100, 24}, 0xD2000000, {}, true);
+  int clicks = 0;
+  button.bindClick([&] { ++clicks; });
+  leftClick(window, {800, 120});
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(HostInput, EditTypingSelectionAndClipboard) {
