@@ -33,7 +33,7 @@ bool LayeredSurface::resize(Size size) {
   selected_ = std::make_unique<SelectedObject>(dc_.get(), dib_.get());
   bits_ = static_cast<std::uint32_t*>(bits);
   size_ = size;
-  std::memset(bits_, 0, std::size_t(size.width) * size.height * 4);
+  // The section's memory comes cleared from the system: it is not cleared a second time.
   bitmap_ = std::make_unique<Gdiplus::Bitmap>(size.width, size.height, size.width * 4,
                                               PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(bits_));
   return true;

@@ -157,7 +157,7 @@ void UiHost::unbind() {
   retiredTrees_.push_back(std::move(tree_));
   tree_ = std::make_unique<ElementTree>();
   surface_.resize({});
-  backgroundPixels_.clear();
+  backgroundPixels_.reset();
   freshLayer_.reset();
   window_ = nullptr;
 }
@@ -237,9 +237,12 @@ void UiHost::layOut() {
 void UiHost::renderBackground() {
   const Size size = surface_.size();
   const std::size_t count = std::size_t(size.width) * size.height;
-  backgroundPixels_.assign(count, 0);
+  backgroundPixels_.reset();
   freshLayer_.reset();
   if (count == 0) return;
+  // Not cleared here: a kept layer is copied over every pixel, and only a drawn one needs its
+  // rounded corners clear. A later start saves clearing the 2.3 MB of a 150% window.
+  backgroundPixels_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
   const std::string key = layerKey(size);
   const KeptPicture* kept = keptLayer_;
   const bool keptFits = kept && !key.empty() && kept->kind == KeptPictureKind::BackgroundLayer &&
@@ -248,18 +251,19 @@ void UiHost::renderBackground() {
   win32::BackgroundSpec look{nullptr, backgroundColour_, opacity_.value_or(255),
                              backgroundMode_, cornerRadius_, captionStyle_, scale_};
   if (keptFits) {
-    std::memcpy(backgroundPixels_.data(), kept->pixels.data(), count * 4);
+    std::memcpy(backgroundPixels_.get(), kept->pixels.data(), count * 4);
   } else {
+    std::fill_n(backgroundPixels_.get(), count, 0u);
     const auto picture = backgroundPicture();
     look.picture = picture.get();
-    win32::renderBackgroundLayer(look, size, backgroundPixels_.data());
+    win32::renderBackgroundLayer(look, size, backgroundPixels_.get());
     if (offersLayer_ && !key.empty()) {
       freshLayer_ = KeptPicture{KeptPictureKind::BackgroundLayer, key, {}, size, backgroundColour_,
-                                std::string(reinterpret_cast<const char*>(backgroundPixels_.data()),
+                                std::string(reinterpret_cast<const char*>(backgroundPixels_.get()),
                                             count * 4)};
     }
   }
-  win32::drawCaptionDecor(window_, look, size, backgroundPixels_.data());
+  win32::drawCaptionDecor(window_, look, size, backgroundPixels_.get());
 }
 
 // A load appends items while its icon search handles messages: were each change shown at the
@@ -363,7 +367,7 @@ Rect UiHost::render(const std::vector<Rect>& rects, std::optional<double> timeMs
     // a pixel outside holds what was drawn over its background before.
     Rect r = intersection(scale_.coverOnDevice(part), whole);
     if (r.empty()) continue;
-    surface_.copyFrom(backgroundPixels_.data(), r);
+    surface_.copyFrom(backgroundPixels_.get(), r);
     canvas.limitTo(r);
     tree_->paint(canvas, scale_.coverInLogical(r));
     changed = boundingUnion(changed, r);

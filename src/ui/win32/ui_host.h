@@ -169,7 +169,8 @@ class UiHost {
   std::unique_ptr<ElementTree> tree_;
   std::vector<std::unique_ptr<ElementTree>> retiredTrees_;
   win32::LayeredSurface surface_;
-  std::vector<std::uint32_t> backgroundPixels_;
+  // As many as the surface has pixels.
+  std::unique_ptr<std::uint32_t[]> backgroundPixels_;
   std::string backgroundBytes_;  // the picture's file, decoded when first needed
   std::string backgroundSourceKey_;  // the picture's check value and length, and the colour
   mutable std::shared_ptr<win32::GdiplusPicture> background_;
