@@ -16,6 +16,7 @@
 #include "app/win32/tray_menu.h"
 #include "catalogue/settings_file.h"
 #include "generated/builtin_pictures.h"
+#include "platform/win32/own_files_folder.h"
 #include "platform/win32/target_presence.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/whole_file.h"
@@ -95,7 +96,10 @@ void setUp(Launcher& l) {
   grid->whenPageFilled([&l] { showWithWeather(l); });
   l.gridEntries = std::move(grid);
   l.view = std::make_unique<MainCatalogueView>(l);
-  l.entryCache.open(entryCachePath(s.runDirectory));
+  // Where the launcher's own files go is found once for the three of them: each look makes
+  // and deletes a probe file.
+  const std::string ownFolder = ownFilesFolder(s.runDirectory);
+  l.entryCache.open(ownFilePath(ownFolder, kEntryCacheName));
   // The grid's icon pictures are made as large as the grid draws them on the screen, so that
   // they are copied there unresampled: 60 pixels at 150%. At 96 dpi that is below 48, which
   // gives the 48-pixel choice, scaled to 40 as the grid draws it. An icon that is not in the
@@ -106,13 +110,13 @@ void setUp(Launcher& l) {
       makeIconLookup(iconSide), makeIconLoads(iconSide, &l.entryCache, [&l] { showWithWeather(l); }));
   l.store->followTargets({newTargetPresenceCheck,
                           makeMissingTargetIcons(makeIconLookup(iconSide), iconSide)});
-  openRunHistory(l);
+  openRunHistory(l, ownFolder);
   l.commands = std::make_unique<CatalogueCommands>(s.launcher, *l.store, l.files, *l.view, l.shell,
                                                    l.runs);
 
   const std::string settings = readWholeFile(settingsFilePath(s.runDirectory), 1u << 20);
   s.backgroundPath = iniValue(settings, SettingsSection, BackgroundKey);
-  l.startPictures.open(startPicturesPath(s.runDirectory));
+  l.startPictures.open(ownFilePath(ownFolder, kStartPicturesName));
   // Bytes that the kept background layer was drawn from decoded then: they are not decoded
   // again before the first frame.
   const KeptPicture* kept = l.startPictures.background();

@@ -22,9 +22,8 @@ std::int64_t secondsSince1970() {
 
 }  // namespace
 
-void openRunHistory(Launcher& l) {
-  const std::string folder = ownFilesFolder(l.state.runDirectory);
-  const std::string path = folder.empty() ? std::string() : folder + std::string(RunCountsFileName);
+void openRunHistory(Launcher& l, const std::string& ownFolder) {
+  const std::string path = ownFilePath(ownFolder, RunCountsFileName);
   HWND window = l.window;
   l.runs.open(
       readWholeFile(path, MaxRunCountsFileBytes), secondsSince1970,

@@ -6,7 +6,6 @@
 #include "platform/win32/file_swap.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/mapped_file.h"
-#include "platform/win32/own_files_folder.h"
 #include "platform/win32/whole_file.h"
 #include "platform/win32/wide_text.h"
 #include "ui/win32/glow_text_cache.h"
@@ -45,11 +44,6 @@ std::vector<KeptPicture> readMapped(const std::string& path, std::string_view co
 }
 
 }  // namespace
-
-std::string startPicturesPath(std::string_view runDirectory) {
-  const std::string folder = ownFilesFolder(runDirectory);
-  return folder.empty() ? std::string() : folder + std::string(kStartPicturesName);
-}
 
 std::string startPicturesContext() {
   const std::string program = executablePath();

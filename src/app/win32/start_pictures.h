@@ -20,11 +20,8 @@ namespace tavo {
 
 class UiHost;
 
+// Kept in the folder of the launcher's own files (platform/win32/own_files_folder.h).
 inline constexpr std::string_view kStartPicturesName = "TavoStart.cache";
-
-// Where the start pictures of a launcher in runDirectory are kept; empty when neither folder
-// can be written.
-std::string startPicturesPath(std::string_view runDirectory);
 
 // What the pictures are drawn with and the file does not tell: this program file (its path,
 // size and last write) and the fonts of the system and of the user (their registry keys' last

@@ -8,8 +8,7 @@
 namespace tavo {
 
 std::string entryCachePath(std::string_view runDirectory) {
-  const std::string folder = ownFilesFolder(runDirectory);
-  return folder.empty() ? std::string() : folder + std::string(kEntryCacheName);
+  return ownFilePath(ownFilesFolder(runDirectory), kEntryCacheName);
 }
 
 EntryCache::~EntryCache() { finishWriting(); }

@@ -45,4 +45,8 @@ std::string ownFilesFolder(std::string_view runDirectory) {
   return canMakeFilesIn(own) ? fromWide(own) : std::string();
 }
 
+std::string ownFilePath(std::string_view folder, std::string_view name) {
+  return folder.empty() ? std::string() : std::string(folder) + std::string(name);
+}
+
 }  // namespace tavo

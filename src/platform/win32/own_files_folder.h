@@ -12,4 +12,7 @@ namespace tavo {
 // neither can be written.
 std::string ownFilesFolder(std::string_view runDirectory);
 
+// The file of that name in the folder; empty when the folder is.
+std::string ownFilePath(std::string_view folder, std::string_view name);
+
 }  // namespace tavo
