@@ -215,7 +215,7 @@ LRESULT CALLBACK keyboardProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 void attachKeyboard(Launcher& l) {
   l.keyboard = std::make_shared<MainKeyboard>(l);
   win32::addWindowProcedure(l.window, keyboardProc, KeyboardSubclass,
-                    reinterpret_cast<DWORD_PTR>(l.keyboard.get()));
+                            reinterpret_cast<DWORD_PTR>(l.keyboard.get()));
   registerGlobalHotKey(l);
 }
 

@@ -1,6 +1,5 @@
 #include "app/win32/scan_window.h"
 
-
 #include <algorithm>
 #include <string>
 

@@ -123,7 +123,7 @@ FileDropRegistration::FileDropRegistration(HWND window, FilesDropped handler)
   if (window_ == nullptr || handOverMessage_ == 0) return;
   target_ = new FileDropTarget(window_, handOverMessage_);
   subclassed_ = win32::addWindowProcedure(window_, subclassProc, SubclassId,
-                                  reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+                                          reinterpret_cast<DWORD_PTR>(this));
   needOle();  // a drop target is registered with OLE
   registered_ = subclassed_ && SUCCEEDED(RegisterDragDrop(window_, target_));
 }
