@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "ui/pixel_stretch.h"
 #include "ui/win32/toolkit.h"
 
 namespace tavo::win32 {
@@ -54,17 +55,48 @@ void wipe(const LayeredSurface& finished, LayeredSurface& scratch, EffectMotion 
   }
 }
 
-void scale(const LayeredSurface& finished, LayeredSurface& scratch, double factor) {
+PixelView viewOf(const LayeredSurface& surface) {
+  const Size size = surface.size();
+  return {{surface.pixels(), std::size_t(size.width) * size.height}, size};
+}
+
+PixelTarget targetOf(LayeredSurface& surface) {
+  const Size size = surface.size();
+  return {{surface.pixels(), std::size_t(size.width) * size.height}, size};
+}
+
+// Draws `from` of the finished picture over `to` of the scratch, which is clear elsewhere: only
+// what the last frame drew is cleared first, so a growing opening clears nothing at all.
+void stretchInto(const LayeredSurface& finished, EffectScratch& scratch, Rect from, Rect to) {
+  const PixelTarget target = targetOf(scratch.surface);
+  GdiFlush();
+  if (intersection(scratch.drawn, to) != scratch.drawn) clearPixels(target, scratch.drawn);
+  stretchNearest(viewOf(finished), from, target, to);
+  scratch.drawn = to;
+}
+
+void scale(const LayeredSurface& finished, EffectScratch& scratch, double factor) {
   Size size = finished.size();
-  std::memset(scratch.pixels(), 0, std::size_t(size.width) * size.height * 4);
   int width = static_cast<int>(size.width * factor + 0.5);
   int height = static_cast<int>(size.height * factor + 0.5);
+  if (width <= 0 || height <= 0) {
+    clearPixels(targetOf(scratch.surface), scratch.drawn);
+    scratch.drawn = {};
+    return;
+  }
+  stretchInto(finished, scratch, {0, 0, size.width, size.height},
+              {(size.width - width) / 2, (size.height - height) / 2, width, height});
+}
+
+// A zoom past full size shows the middle of the window enlarged over all of it.
+void zoom(const LayeredSurface& finished, EffectScratch& scratch, double factor) {
+  Size size = finished.size();
+  int width = static_cast<int>(size.width / factor);
+  int height = static_cast<int>(size.height / factor);
   if (width <= 0 || height <= 0) return;
-  GdiFlush();
-  SetStretchBltMode(scratch.dc(), COLORONCOLOR);
-  StretchBlt(scratch.dc(), (size.width - width) / 2, (size.height - height) / 2, width, height,
-             finished.dc(), 0, 0, size.width, size.height, SRCCOPY);
-  GdiFlush();
+  stretchInto(finished, scratch,
+              {(size.width - width) / 2, (size.height - height) / 2, width, height},
+              {0, 0, size.width, size.height});
 }
 
 // Raises the system timer's resolution for the scope, so that waits of a few milliseconds are
@@ -77,7 +109,7 @@ class FineTimer {
 
 }  // namespace
 
-ComposedFrame composeFrame(const LayeredSurface& finished, LayeredSurface& scratch,
+ComposedFrame composeFrame(const LayeredSurface& finished, EffectScratch& scratch,
                            EffectMotion motion, const EffectFrame& frame) {
   switch (motion) {
     case EffectMotion::None:
@@ -87,32 +119,22 @@ ComposedFrame composeFrame(const LayeredSurface& finished, LayeredSurface& scrat
       if (frame.scale == 1.0) return {&finished, frame.alpha};
       if (frame.scale < 1.0) {
         scale(finished, scratch, frame.scale);
-        return {&scratch, frame.alpha};
+      } else {
+        zoom(finished, scratch, frame.scale);
       }
-      // A zoom past full size shows the middle of the window enlarged.
-      {
-        Size size = finished.size();
-        int width = static_cast<int>(size.width / frame.scale);
-        int height = static_cast<int>(size.height / frame.scale);
-        std::memset(scratch.pixels(), 0, std::size_t(size.width) * size.height * 4);
-        GdiFlush();
-        SetStretchBltMode(scratch.dc(), COLORONCOLOR);
-        StretchBlt(scratch.dc(), 0, 0, size.width, size.height, finished.dc(),
-                   (size.width - width) / 2, (size.height - height) / 2, width, height, SRCCOPY);
-        GdiFlush();
-      }
-      return {&scratch, frame.alpha};
+      return {&scratch.surface, frame.alpha};
     default:
-      wipe(finished, scratch, motion, frame.reveal);
-      return {&scratch, frame.alpha};
+      wipe(finished, scratch.surface, motion, frame.reveal);
+      scratch.drawn = {0, 0, finished.size().width, finished.size().height};
+      return {&scratch.surface, frame.alpha};
   }
 }
 
 bool playEffect(HWND window, const LayeredSurface& finished, const EffectPlan& plan,
                 const std::function<void()>& afterFirstFrame) {
-  LayeredSurface scratch;
+  EffectScratch scratch;
   bool needsScratch = plan.motion != EffectMotion::Fade && plan.motion != EffectMotion::None;
-  if (needsScratch && !scratch.resize(finished.size())) return true;
+  if (needsScratch && !scratch.surface.resize(finished.size())) return true;
   // Raised once the first frame is on the screen: only the waits between frames need it, and
   // raising it loads winmm (some 5 ms under Wine).
   std::optional<FineTimer> fine;

@@ -11,13 +11,20 @@
 
 namespace tavo::win32 {
 
-// Makes frame `frame` of a motion into `scratch` (sized like `finished`) and gives the surface
-// to show and the alpha to show it with.
+// Where an effect's frames are made: a surface sized like the finished one, made clear, and
+// the part of it that the last scaled frame drew, which the next one clears first.
+struct EffectScratch {
+  LayeredSurface surface;
+  Rect drawn;
+};
+
+// Makes frame `frame` of a motion into `scratch` and gives the surface to show and the alpha to
+// show it with.
 struct ComposedFrame {
   const LayeredSurface* surface;
   int alpha;
 };
-ComposedFrame composeFrame(const LayeredSurface& finished, LayeredSurface& scratch,
+ComposedFrame composeFrame(const LayeredSurface& finished, EffectScratch& scratch,
                            EffectMotion motion, const EffectFrame& frame);
 
 // `afterFirstFrame` runs once the first frame is on the window (the opening shows the window
