@@ -111,8 +111,8 @@ void repaints() {
 void effectFrames() {
   MainLikeHost h;
   h.host.paintAll();
-  win32::LayeredSurface scratch;
-  scratch.resize(h.host.surface().size());
+  win32::EffectScratch scratch;
+  scratch.surface.resize(h.host.surface().size());
   std::printf("\nopening effect frames              slot ms   median ms   worst ms   within slot\n");
   struct Effect {
     int number;

@@ -14,6 +14,8 @@ class RecordFields {
 
   bool failed() const { return failed_; }
   bool atEnd() const { return at_ == bytes_.size(); }
+  // How many bytes have been read.
+  std::size_t position() const { return at_; }
 
   std::uint32_t u32() { return static_cast<std::uint32_t>(number(4)); }
   std::uint64_t u64() { return number(8); }

@@ -25,7 +25,11 @@ bool soundSize(Size size) {
 
 std::size_t pixelBytes(Size size) { return std::size_t(size.width) * size.height * 4; }
 
-std::optional<KeptPicture> readPicture(RecordFields& in) {
+// The zero bytes that begin a picture's pixels `at` bytes into the file on a 4-byte boundary.
+std::size_t paddingAt(std::size_t at) { return (4 - at % 4) % 4; }
+
+// `in` reads the file from `start` bytes into it.
+std::optional<KeptPicture> readPicture(RecordFields& in, std::size_t start, LayerPixels layer) {
   KeptPicture picture;
   const std::uint32_t kind = in.u32();
   picture.key = in.text(kMaxKeyBytes);
@@ -38,8 +42,15 @@ std::optional<KeptPicture> readPicture(RecordFields& in) {
   picture.kind = static_cast<KeptPictureKind>(kind);
   picture.size = {static_cast<int>(width), static_cast<int>(height)};
   if (!soundSize(picture.size)) return std::nullopt;
-  picture.pixels = in.run(pixelBytes(picture.size));
+  const std::string_view padding = in.run(paddingAt(start + in.position()));
+  if (padding.find_first_not_of('\0') != std::string_view::npos) return std::nullopt;
+  picture.pixelsAt = start + in.position();
+  const std::string_view pixels = in.run(pixelBytes(picture.size));
   if (in.failed()) return std::nullopt;
+  if (layer == LayerPixels::Copied || picture.kind != KeptPictureKind::BackgroundLayer) {
+    picture.pixels = pixels;
+    picture.pixelsAt = 0;
+  }
   return picture;
 }
 
@@ -48,11 +59,16 @@ bool writable(const KeptPicture& p) {
          soundSize(p.size) && p.pixels.size() == pixelBytes(p.size);
 }
 
-std::size_t recordBytes(const KeptPicture& p) { return 4 + 4 + p.key.size() + 20 + p.pixels.size(); }
+// The bytes of a picture's record written `at` bytes into the file.
+std::size_t recordBytes(const KeptPicture& p, std::size_t at) {
+  const std::size_t fields = 4 + 4 + p.key.size() + 20;
+  return fields + paddingAt(at + fields) + p.pixels.size();
+}
 
 }  // namespace
 
-std::vector<KeptPicture> readStartPictures(std::string_view file, std::string_view context) {
+std::vector<KeptPicture> readStartPictures(std::string_view file, std::string_view context,
+                                           LayerPixels layer) {
   if (file.size() < kHeaderBytes + kCheckBytes || file.size() > kStartPicturesBytes) return {};
   if (file.substr(0, kMagic.size()) != kMagic) return {};
   const std::string_view checked = file.substr(0, file.size() - kCheckBytes);
@@ -69,7 +85,7 @@ std::vector<KeptPicture> readStartPictures(std::string_view file, std::string_vi
   if (in.text(kMaxKeyBytes) != context || in.failed()) return {};
   std::vector<KeptPicture> pictures;
   for (std::uint32_t k = 0; k < count; ++k) {
-    std::optional<KeptPicture> picture = readPicture(in);
+    std::optional<KeptPicture> picture = readPicture(in, kHeaderBytes, layer);
     if (!picture) return {};
     pictures.push_back(std::move(*picture));
   }
@@ -83,7 +99,7 @@ std::string writeStartPictures(const StartPictures& contents, std::size_t maxByt
   std::uint32_t count = 0;
   for (const KeptPicture& p : contents.pictures) {
     if (!writable(p) || count == kMaxPictures) continue;
-    if (body.size() + recordBytes(p) + kCheckBytes > maxBytes) continue;
+    if (body.size() + recordBytes(p, body.size()) + kCheckBytes > maxBytes) continue;
     putU32(body, static_cast<std::uint32_t>(p.kind));
     putText(body, p.key);
     putU32(body, static_cast<std::uint32_t>(p.offset.x));
@@ -91,6 +107,7 @@ std::string writeStartPictures(const StartPictures& contents, std::size_t maxByt
     putU32(body, static_cast<std::uint32_t>(p.size.width));
     putU32(body, static_cast<std::uint32_t>(p.size.height));
     putU32(body, p.colour);
+    body.append(paddingAt(body.size()), '\0');
     body.append(p.pixels);
     ++count;
   }

@@ -116,18 +116,18 @@ void setUp(Launcher& l) {
 
   const std::string settings = readWholeFile(settingsFilePath(s.runDirectory), 1u << 20);
   s.backgroundPath = iniValue(settings, SettingsSection, BackgroundKey);
-  l.startPictures.open(ownFilePath(ownFolder, kStartPicturesName));
+  l.startPictures.open(readStartPictureFile(ownFilePath(ownFolder, kStartPicturesName)));
   // Bytes that the kept background layer was drawn from decoded then: they are not decoded
   // again before the first frame.
-  const KeptPicture* kept = l.startPictures.background();
+  const KeptLayer* kept = l.startPictures.background();
   s.backgroundPicture = chooseBackground(
       s.backgroundPath, [](std::string_view path) { return readWholeFile(path); },
       [kept](std::string_view bytes) {
-        return (kept && UiHost::drawnFrom(*kept, pictureBytesOf(bytes))) || isPicture(bytes);
+        return (kept && UiHost::drawnFrom(kept->key, pictureBytesOf(bytes))) || isPicture(bytes);
       });
   buildMainWindow(l);
   showWithWeather(l);
-  l.startPictures.save();
+  l.startPictures.save(l.mainHost);
   l.laidOut = true;
   startFollowingFolders(l);
   if (l.weatherWaiting) {
@@ -140,7 +140,7 @@ void setUp(Launcher& l) {
 void closeProcedure(Launcher& l) {
   if (l.closing) return;
   l.closing = true;
-  l.startPictures.save();  // a window closed before its set-up ended
+  l.startPictures.save(l.mainHost);  // a window closed before its set-up ended
   if (l.weather) l.weather->cancel();  // the request is dropped, never the thread killed
   KillTimer(l.window, StatusTimer);
   KillTimer(l.window, FolderSettleTimer);

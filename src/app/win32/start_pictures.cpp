@@ -26,21 +26,42 @@ unsigned long long keyWritten(HKEY root, const wchar_t* path) {
   return (static_cast<unsigned long long>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
 }
 
-// The file's pictures, read through a mapping of it: the pages are the system's own file cache,
-// so the megabytes of a background layer are not first copied into a buffer of the program's.
-// A file over the bound, one that cannot be opened or mapped, reads as none.
-std::vector<KeptPicture> readMapped(const std::string& path, std::string_view context) {
-  const FileHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+// The file's pictures, read through a copy-on-write mapping of it: the pages are the system's
+// own file cache, so the megabytes of a background layer are neither copied into a buffer of
+// the program's before the first frame nor made private but where the host draws over them. A
+// file over the bound, one that cannot be opened or mapped, reads as none.
+StartPicturesRead readMapped(std::string path, std::string context) {
+  StartPicturesRead read{std::move(path), std::move(context), {}, {}};
+  const FileHandle file(CreateFileW(toWide(read.path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   LARGE_INTEGER size{};
   if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 ||
       static_cast<unsigned long long>(size.QuadPart) > kStartPicturesBytes) {
-    return {};
+    return read;
   }
-  const SharedBytes view = mapOpenFile(file.get(), static_cast<std::size_t>(size.QuadPart));
-  const std::string_view bytes(reinterpret_cast<const char*>(view.bytes.data()),
-                               view.bytes.size());
-  return readStartPictures(bytes, context);
+  read.file = mapOpenFileCopy(file.get(), static_cast<std::size_t>(size.QuadPart));
+  const std::string_view bytes(reinterpret_cast<const char*>(read.file.bytes.data()),
+                               read.file.bytes.size());
+  read.pictures = readStartPictures(bytes, read.context, LayerPixels::LeftInFile);
+  if (read.pictures.empty()) read.file = {};
+  return read;
+}
+
+// The layer's pixels where they lie in the view of its file, which they hold.
+KeptLayer layerInView(const KeptPicture& picture, const CopiedView& file) {
+  auto* pixels = reinterpret_cast<std::uint32_t*>(file.bytes.data() + picture.pixelsAt);
+  return {picture.key, picture.size, picture.colour,
+          std::shared_ptr<std::uint32_t[]>(file.owner, pixels)};
+}
+
+// The background layer the file at path holds now, copied; none when it holds none or cannot
+// be read.
+std::optional<KeptPicture> backgroundLayerIn(const std::string& path, std::string_view context) {
+  for (KeptPicture& picture :
+       readStartPictures(readWholeFile(path, kStartPicturesBytes), context)) {
+    if (picture.kind == KeptPictureKind::BackgroundLayer) return std::move(picture);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -61,38 +82,47 @@ StartPictureFile::~StartPictureFile() {
   if (writer_.joinable()) writer_.join();
 }
 
-void StartPictureFile::open(std::string path) {
-  path_ = std::move(path);
+StartPicturesRead readStartPictureFile(std::string path) {
+  if (path.empty()) return {};
+  return readMapped(std::move(path), startPicturesContext());
+}
+
+void StartPictureFile::open(StartPicturesRead read) {
+  path_ = std::move(read.path);
+  context_ = std::move(read.context);
   saved_ = false;
-  context_ = startPicturesContext();
   background_.reset();
-  if (path_.empty()) return;
-  std::vector<KeptPicture> all = readMapped(path_, context_);
-  for (KeptPicture& picture : all) {
+  for (KeptPicture& picture : read.pictures) {
     if (picture.kind == KeptPictureKind::GlowingLine) {
       win32::glowTextCache().adopt(picture);
     } else if (!background_) {
-      background_ = std::move(picture);
+      background_ = layerInView(picture, read.file);
     }
   }
 }
 
 void StartPictureFile::takeLayerOf(UiHost& host) { fresh_ = host.takeFreshBackgroundLayer(); }
 
-void StartPictureFile::save() {
+void StartPictureFile::save(UiHost& host) {
   if (saved_) return;
   saved_ = true;
-  const bool changed = fresh_.has_value() || win32::glowTextCache().madeAnyUsed();
-  std::optional<KeptPicture> layer = fresh_ ? std::move(fresh_) : std::move(background_);
-  fresh_.reset();
+  host.ownBackgroundPixels();
+  const bool layerInFile = background_.has_value();
   background_.reset();
+  const bool changed = fresh_.has_value() || win32::glowTextCache().madeAnyUsed();
+  std::optional<KeptPicture> layer = std::move(fresh_);
+  fresh_.reset();
   if (path_.empty() || !changed) return;
   StartPictures contents{context_, {}};
-  if (layer) contents.pictures.push_back(std::move(*layer));
   for (KeptPicture& line : win32::glowTextCache().usedPictures()) {
     contents.pictures.push_back(std::move(line));
   }
-  writer_ = std::thread([path = path_, contents = std::move(contents)] {
+  // A layer taken from the file is written again from the file, read here rather than before
+  // the first frame.
+  writer_ = std::thread([path = path_, layerInFile, layer = std::move(layer),
+                         contents = std::move(contents)]() mutable {
+    if (!layer && layerInFile) layer = backgroundLayerIn(path, contents.context);
+    if (layer) contents.pictures.insert(contents.pictures.begin(), std::move(*layer));
     replaceWholeFile(path, writeStartPictures(contents));
   });
 }

@@ -13,12 +13,23 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
+#include "platform/win32/mapped_file.h"
 #include "ui/start_pictures_file.h"
+#include "ui/win32/ui_host.h"
 
 namespace tavo {
 
-class UiHost;
+// What the file held for this program file and these fonts. Its background layer's pixels are
+// left in a copy-on-write view of the file, which `file` holds; reading needs no window or
+// toolkit, taking the pictures (StartPictureFile::open) does.
+struct StartPicturesRead {
+  std::string path;
+  std::string context;
+  std::vector<KeptPicture> pictures;
+  CopiedView file;
+};
 
 // Kept in the folder of the launcher's own files (platform/win32/own_files_folder.h).
 inline constexpr std::string_view kStartPicturesName = "TavoStart.cache";
@@ -28,6 +39,9 @@ inline constexpr std::string_view kStartPicturesName = "TavoStart.cache";
 // writes). Pictures of another context are not used.
 std::string startPicturesContext();
 
+// Reads the file at path; none of its pictures when it cannot be read or is of another context.
+StartPicturesRead readStartPictureFile(std::string path);
+
 class StartPictureFile {
  public:
   StartPictureFile() = default;
@@ -36,21 +50,23 @@ class StartPictureFile {
   // Waits for a write in progress, so the process never ends in the middle of one it began.
   ~StartPictureFile();
 
-  // Reads the file at path: its glowing lines go to the toolkit's glow cache, its background
-  // layer is kept for the main host's binding.
-  void open(std::string path);
-  const KeptPicture* background() const { return background_ ? &*background_ : nullptr; }
+  // Takes what the file held: its glowing lines go to the toolkit's glow cache, its background
+  // layer is kept for the main host's binding, which draws from the file's pages. On the thread
+  // that draws.
+  void open(StartPicturesRead read);
+  const KeptLayer* background() const { return background_ ? &*background_ : nullptr; }
   // Right after the main host's binding: the layer it drew itself, if it did.
   void takeLayerOf(UiHost& host);
-  // Once, after the first frame (or at a close before it ends): writes the file again when the
-  // host drew its background layer itself or a glowing line the file did not hold was drawn.
-  // The layers are let go.
-  void save();
+  // Once, after the first frame (or at a close before it ends): the host lets go of the file's
+  // pages, so that the file can be replaced or deleted while the launcher runs, and the file is
+  // written again when the host drew its background layer itself or a glowing line the file
+  // did not hold was drawn. The layers are let go.
+  void save(UiHost& host);
 
  private:
   std::string path_;
   std::string context_;
-  std::optional<KeptPicture> background_;
+  std::optional<KeptLayer> background_;
   std::optional<KeptPicture> fresh_;
   bool saved_ = false;
   std::thread writer_;

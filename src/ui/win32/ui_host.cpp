@@ -57,6 +57,16 @@ UiHost::UiHost() : tree_(std::make_unique<ElementTree>()) {}
 
 UiHost::~UiHost() { unbind(); }
 
+KeptLayer keptLayerOf(const KeptPicture& picture) {
+  KeptLayer layer{picture.key, picture.size, picture.colour, nullptr};
+  const std::size_t count = std::size_t(std::max(0, picture.size.width)) *
+                            std::size_t(std::max(0, picture.size.height));
+  if (count == 0 || picture.pixels.size() != count * 4) return layer;
+  layer.pixels.reset(new std::uint32_t[count]);
+  std::memcpy(layer.pixels.get(), picture.pixels.data(), count * 4);
+  return layer;
+}
+
 UiHost* UiHost::of(HWND window) {
   auto found = hosts().find(window);
   return found == hosts().end() ? nullptr : found->second;
@@ -158,6 +168,7 @@ void UiHost::unbind() {
   tree_ = std::make_unique<ElementTree>();
   surface_.resize({});
   backgroundPixels_.reset();
+  backgroundBorrowed_ = false;
   freshLayer_.reset();
   window_ = nullptr;
 }
@@ -194,10 +205,19 @@ std::string UiHost::sourceKey(PictureBytes picture, std::optional<std::uint32_t>
   return key + (colour ? std::to_string(*colour) : std::string("mean"));
 }
 
-bool UiHost::drawnFrom(const KeptPicture& layer, PictureBytes picture) {
+bool UiHost::drawnFrom(std::string_view layerKey, PictureBytes picture) {
   const std::string source = sourceKey(picture, std::nullopt);
-  return !picture.empty() && layer.kind == KeptPictureKind::BackgroundLayer &&
-         layer.key.starts_with(source.substr(0, source.find(" colour ") + 1));
+  return !picture.empty() && layerKey.starts_with(source.substr(0, source.find(" colour ") + 1));
+}
+
+void UiHost::ownBackgroundPixels() {
+  if (!backgroundBorrowed_) return;
+  backgroundBorrowed_ = false;
+  const Size size = surface_.size();
+  const std::size_t count = std::size_t(size.width) * size.height;
+  std::shared_ptr<std::uint32_t[]> own(new std::uint32_t[count]);
+  std::memcpy(own.get(), backgroundPixels_.get(), count * 4);
+  backgroundPixels_ = std::move(own);
 }
 
 std::shared_ptr<win32::GdiplusPicture> UiHost::backgroundPicture() const {
@@ -238,21 +258,22 @@ void UiHost::renderBackground() {
   const Size size = surface_.size();
   const std::size_t count = std::size_t(size.width) * size.height;
   backgroundPixels_.reset();
+  backgroundBorrowed_ = false;
   freshLayer_.reset();
   if (count == 0) return;
-  // Not cleared here: a kept layer is copied over every pixel, and only a drawn one needs its
-  // rounded corners clear. A later start saves clearing the 2.3 MB of a 150% window.
-  backgroundPixels_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
   const std::string key = layerKey(size);
-  const KeptPicture* kept = keptLayer_;
-  const bool keptFits = kept && !key.empty() && kept->kind == KeptPictureKind::BackgroundLayer &&
-                        kept->key == key && kept->size.width == size.width &&
-                        kept->size.height == size.height && kept->pixels.size() == count * 4;
+  const KeptLayer* kept = keptLayer_;
+  const bool keptFits = kept && kept->pixels && !key.empty() && kept->key == key &&
+                        kept->size.width == size.width && kept->size.height == size.height;
   win32::BackgroundSpec look{nullptr, backgroundColour_, opacity_.value_or(255),
                              backgroundMode_, cornerRadius_, captionStyle_, scale_};
   if (keptFits) {
-    std::memcpy(backgroundPixels_.get(), kept->pixels.data(), count * 4);
+    // Drawn from where the layer lies (a view of the file it was kept in) until the host lets
+    // it go: the first frame of a later start copies none of its megabytes.
+    backgroundPixels_ = kept->pixels;
+    backgroundBorrowed_ = true;
   } else {
+    backgroundPixels_.reset(new std::uint32_t[count]);
     std::fill_n(backgroundPixels_.get(), count, 0u);
     const auto picture = backgroundPicture();
     look.picture = picture.get();

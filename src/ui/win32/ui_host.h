@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,21 @@
 
 namespace tavo {
 
+// A background layer kept from an earlier start (ui/start_pictures_file.h), given to a host at
+// its binding. The host draws its caption over these pixels in place and draws from them until
+// it lets them go (UiHost::ownBackgroundPixels), so a layer serves one host; it holds them
+// meanwhile.
+struct KeptLayer {
+  std::string key;
+  Size size;
+  std::uint32_t colour = 0;
+  std::shared_ptr<std::uint32_t[]> pixels;  // size.width * size.height premultiplied ARGB
+};
+
+// A layer with a copy of a kept picture's pixels; without pixels when the picture has not
+// as many as its sides say.
+KeptLayer keptLayerOf(const KeptPicture& picture);
+
 struct HostOptions {
   PictureBytes background;                        // empty: no picture
   std::optional<std::uint32_t> backgroundColour;  // default: the picture's average colour
@@ -37,7 +53,7 @@ struct HostOptions {
   // A background layer kept from an earlier start: drawn instead of decoding and drawing the
   // picture when its key is the one this host would draw (the picture's bytes, colour, size,
   // scale, opacity, mode and corners). The picture is then decoded only when needed.
-  const KeptPicture* keptBackground = nullptr;
+  const KeptLayer* keptBackground = nullptr;
   // The host keeps a copy of the layer it draws itself, for freshBackgroundLayer().
   bool offersBackgroundLayer = false;
 };
@@ -71,8 +87,12 @@ class UiHost {
   std::function<void(DisplayScale)> onScaleChanged;
 
   void setBackgroundPicture(PictureBytes picture);
-  // Whether a kept background layer was drawn from these picture bytes (which then decoded).
-  static bool drawnFrom(const KeptPicture& layer, PictureBytes picture);
+  // Whether a kept background layer of this key was drawn from these picture bytes (which then
+  // decoded).
+  static bool drawnFrom(std::string_view layerKey, PictureBytes picture);
+  // Lets go of the pixels of a kept layer it was bound with: it copies them (with what it drew
+  // over them) into memory of its own.
+  void ownBackgroundPixels();
   void setDraggable(bool on) { draggable_ = on; }
   bool draggable() const { return draggable_; }
   // Shows the window with an opening effect, then redraws it.
@@ -169,13 +189,14 @@ class UiHost {
   std::unique_ptr<ElementTree> tree_;
   std::vector<std::unique_ptr<ElementTree>> retiredTrees_;
   win32::LayeredSurface surface_;
-  // As many as the surface has pixels.
-  std::unique_ptr<std::uint32_t[]> backgroundPixels_;
+  // As many as the surface has pixels; a kept layer's own until ownBackgroundPixels.
+  std::shared_ptr<std::uint32_t[]> backgroundPixels_;
+  bool backgroundBorrowed_ = false;
   std::string backgroundBytes_;  // the picture's file, decoded when first needed
   std::string backgroundSourceKey_;  // the picture's check value and length, and the colour
   mutable std::shared_ptr<win32::GdiplusPicture> background_;
   mutable bool backgroundDecoded_ = false;
-  const KeptPicture* keptLayer_ = nullptr;  // during bind only
+  const KeptLayer* keptLayer_ = nullptr;  // during bind only
   bool offersLayer_ = false;
   std::optional<KeptPicture> freshLayer_;
   std::uint32_t backgroundColour_ = 0xFFFFFFFF;

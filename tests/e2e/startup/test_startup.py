@@ -89,6 +89,21 @@ class StartupTest(e2e.LauncherTestCase):
         self.assert_same_picture(drawn, self.window_without_status(app, "kept"))
         self.assert_closes_cleanly(app)
 
+        # A caption the file does not hold is drawn at the next start: the file is written again,
+        # and still holds the background layer, taken from the file itself.
+        before = kept.read_bytes()
+        added = folder / "记事本 新.lnk"
+        app.make_shortcut(added, "C:\\windows\\notepad.exe")
+        app.start()
+        self.window_without_status(app, "one more")
+        self.assert_closes_cleanly(app)
+        self.assertNotEqual(kept.read_bytes(), before)
+        self.assertGreater(kept.stat().st_size, 900 * 635 * 4)
+        added.unlink()
+        app.start()
+        self.assert_same_picture(drawn, self.window_without_status(app, "the layer kept again"))
+        self.assert_closes_cleanly(app)
+
         kept.write_bytes(kept.read_bytes()[:5000])  # cut short: dropped whole
         app.start()
         self.assert_same_picture(drawn, self.window_without_status(app, "damaged"))

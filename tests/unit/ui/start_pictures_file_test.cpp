@@ -92,6 +92,30 @@ TEST(StartPicturesFile, SoundCheckValueDoesNotMakeUnsoundFieldsTrusted) {
   EXPECT_TRUE(readStartPictures(withU32(width, 0x7FFFFFFF), kContext).empty());
   const std::size_t kind = width - 8 - 23 - 4 - 4;
   EXPECT_TRUE(readStartPictures(withU32(kind, 3), kContext).empty());
+  // The two zero bytes after the first picture's colour, before its pixels.
+  std::string padded = file;
+  padded[width + 8 + 4 + 1] = 1;
+  EXPECT_TRUE(readStartPictures(resealed(padded), kContext).empty());
+}
+
+// A reader that keeps the file's bytes takes the layer's pixels where they lie, on a 4-byte
+// boundary whatever came before them; the glowing line is copied as ever.
+TEST(StartPicturesFile, ALayerLeftInTheFileLiesOnAFourByteBoundary) {
+  for (const std::string key : {"k", "ke", "key", "key4"}) {
+    StartPictures contents = sample();
+    contents.pictures[0].key = key;
+    const std::string file = writeStartPictures(contents);
+    const std::vector<KeptPicture> read =
+        readStartPictures(file, kContext, LayerPixels::LeftInFile);
+    ASSERT_EQ(read.size(), 2u) << key;
+    const KeptPicture& layer = read[0];
+    EXPECT_TRUE(layer.pixels.empty());
+    EXPECT_EQ(layer.pixelsAt % 4, 0u) << key;
+    EXPECT_EQ(file.substr(layer.pixelsAt, 30 * 20 * 4), contents.pictures[0].pixels) << key;
+    EXPECT_EQ(read[1].pixels, contents.pictures[1].pixels);
+    EXPECT_EQ(read[1].pixelsAt, 0u);
+    expectSame(readStartPictures(file, kContext), contents);
+  }
 }
 
 TEST(StartPicturesFile, WriterLeavesOutWhatTheReaderWouldRefuseAndWhatPassesTheBound) {

@@ -3,6 +3,7 @@
 // glow cache serves a kept caption as the one it would draw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -47,7 +48,8 @@ KeptPicture drawnLayer() {
 }
 
 TEST(StartPictures, KeptLayerGivesTheSamePixelsWithoutDrawing) {
-  const KeptPicture layer = drawnLayer();
+  const KeptLayer layer = keptLayerOf(drawnLayer());
+  ASSERT_TRUE(layer.pixels);
   TestWindow first, second;
   UiHost drawn, kept;
   drawn.bind(first, pictureHost());
@@ -62,6 +64,26 @@ TEST(StartPictures, KeptLayerGivesTheSamePixelsWithoutDrawing) {
   EXPECT_EQ(kept.look().colour, drawn.look().colour);
 }
 
+// The host draws from the layer's own memory (a view of the file it was kept in) until it lets
+// it go, and looks the same after.
+TEST(StartPictures, HostDrawsFromTheKeptLayerInPlaceUntilItLetsGo) {
+  KeptLayer layer = keptLayerOf(drawnLayer());
+  ASSERT_TRUE(layer.pixels);
+  TestWindow window;
+  UiHost host;
+  HostOptions options = pictureHost();
+  options.keptBackground = &layer;
+  host.bind(window, options);
+  host.paintAll();
+  const std::vector<std::uint32_t> shown = surfacePixels(host);
+  EXPECT_EQ(layer.pixels.use_count(), 2);
+  host.ownBackgroundPixels();
+  EXPECT_EQ(layer.pixels.use_count(), 1);
+  std::fill_n(layer.pixels.get(), std::size_t(layer.size.width) * layer.size.height, 0u);
+  host.paintAll();
+  EXPECT_EQ(surfacePixels(host), shown);
+}
+
 // A layer whose pixels are all green shows where it is taken: it is taken for its own key only.
 TEST(StartPictures, LayerIsTakenForItsOwnLookOnly) {
   KeptPicture green = drawnLayer();
@@ -72,7 +94,8 @@ TEST(StartPictures, LayerIsTakenForItsOwnLookOnly) {
   const auto middle = [&green](HostOptions options) {
     TestWindow window;
     UiHost host;
-    options.keptBackground = &green;
+    const KeptLayer layer = keptLayerOf(green);
+    options.keptBackground = &layer;
     host.bind(window, options);
     host.paintAll();
     return test::pixelAt(host, {450, 400});
@@ -89,16 +112,18 @@ TEST(StartPictures, LayerIsTakenForItsOwnLookOnly) {
   EXPECT_NE(middle(otherColour), 0xFF00FF00u);
   KeptPicture shortOne = green;
   shortOne.pixels.resize(shortOne.pixels.size() - 4);
+  EXPECT_FALSE(keptLayerOf(shortOne).pixels);
+  const KeptLayer noPixels{green.key, green.size, green.colour, nullptr};
   TestWindow window;
   UiHost host;
   HostOptions options = pictureHost();
-  options.keptBackground = &shortOne;
+  options.keptBackground = &noPixels;
   host.bind(window, options);
   host.paintAll();
   EXPECT_NE(test::pixelAt(host, {450, 400}), 0xFF00FF00u);
   // The kept layer tells which picture bytes it was drawn from.
-  EXPECT_TRUE(UiHost::drawnFrom(green, DefaultBackground));
-  EXPECT_FALSE(UiHost::drawnFrom(green, ButtonFace));
+  EXPECT_TRUE(UiHost::drawnFrom(green.key, DefaultBackground));
+  EXPECT_FALSE(UiHost::drawnFrom(green.key, ButtonFace));
 }
 
 win32::GlowTextLine captionLine(std::u16string_view text) {
