@@ -142,6 +142,9 @@ void buildMainWindow(Launcher& l) {
   host.draggable = false;
   host.keptBackground = l.startPictures.background();
   host.offersBackgroundLayer = true;
+  // The caption shows the program's own icon, which only another program file changes: the
+  // start pictures are kept for this file alone.
+  host.captionKey = "program icon";
   l.mainHost.bind(l.window, host);
   l.startPictures.takeLayerOf(l.mainHost);
   // On a screen of another dpi the icons are looked up again at their new side.

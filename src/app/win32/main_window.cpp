@@ -276,7 +276,8 @@ HWND createMainWindow(HINSTANCE instance, Launcher& launcher) {
   const DisplayScale scale = win32::scaleForNewWindow(nullptr);
   const Point at = scale.toDevice(Point{WindowX, WindowY});
   const Size size = scale.toDevice(Size{WindowWidth, WindowHeight});
-  return CreateWindowExW(0, MainWindowClass, toWide(MainWindowText).c_str(),
+  // Made layered, as its host would make it, so that the host has no frame to change.
+  return CreateWindowExW(WS_EX_LAYERED, MainWindowClass, toWide(MainWindowText).c_str(),
                          WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, at.x, at.y,
                          size.width, size.height, nullptr, nullptr, instance, &launcher);
 }

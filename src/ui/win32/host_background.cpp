@@ -44,12 +44,6 @@ std::unique_ptr<Bitmap> smallIconOf(HWND window, int side) {
   return premultipliedCopy(wrapped);
 }
 
-std::wstring windowText(HWND window) {
-  int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
 
 // A canvas over the window-sized pixels, clipped to the window's rounded outline: the background
 // and the caption decor are drawn in two passes over the same pixels.
@@ -82,6 +76,13 @@ void renderBackgroundLayer(const BackgroundSpec& look, Size size, std::uint32_t*
     canvas.drawPicture(*look.picture, look.mode == 1 ? whole : Rect{0, 0, natural.width, natural.height}, 0);
   }
   layer.graphics.Flush(FlushIntentionSync);
+}
+
+std::wstring windowText(HWND window) {
+  int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+  return text;
 }
 
 void drawCaptionDecor(HWND window, const BackgroundSpec& look, Size size, std::uint32_t* pixels) {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "ui/display_scale.h"
 #include "ui/geometry.h"
@@ -27,6 +28,9 @@ struct BackgroundSpec {
 // Fills `pixels` (size.width * size.height premultiplied ARGB values, the window's own pixels)
 // with the background layer: colour and picture.
 void renderBackgroundLayer(const BackgroundSpec& look, Size size, std::uint32_t* pixels);
+
+// The window's text, the caption's title.
+std::wstring windowText(HWND window);
 
 // Draws the caption's icon and title, as the look's caption style asks, over the layer.
 void drawCaptionDecor(HWND window, const BackgroundSpec& look, Size size, std::uint32_t* pixels);

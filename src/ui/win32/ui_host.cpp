@@ -113,22 +113,34 @@ bool UiHost::bind(HWND window, const HostOptions& options) {
     takeBackground(options.background, options.backgroundColour);
   }
   offersLayer_ = options.offersBackgroundLayer;
+  captionKey_ = options.captionKey;
   layOut();
   keptLayer_ = nullptr;
   return true;
 }
 
 void UiHost::applyStyles(const HostOptions& options) {
-  LONG style = GetWindowLongW(window_, GWL_STYLE);
-  style |= WS_SYSMENU;
+  const LONG made = GetWindowLongW(window_, GWL_STYLE);
+  LONG style = made | WS_SYSMENU;
   style &= ~(WS_THICKFRAME | WS_DLGFRAME | WS_BORDER);
   if (resizable_) style |= WS_THICKFRAME;
-  SetWindowLongW(window_, GWL_STYLE, style);
   // The surface carries per-pixel alpha, so the window is always layered; without an opacity
   // the background is simply drawn opaque.
-  SetWindowLongW(window_, GWL_EXSTYLE, GetWindowLongW(window_, GWL_EXSTYLE) | WS_EX_LAYERED);
-  SetWindowPos(window_, nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  const LONG madeEx = GetWindowLongW(window_, GWL_EXSTYLE);
+  const LONG styleEx = madeEx | WS_EX_LAYERED;
+  RECT client{}, outer{};
+  GetClientRect(window_, &client);
+  GetWindowRect(window_, &outer);
+  const bool allClient = client.right == outer.right - outer.left &&
+                         client.bottom == outer.bottom - outer.top;
+  // A window made with these styles and no frame (the launcher's main window) is left as it
+  // is: the change of frame costs some milliseconds before a first frame under Wine.
+  if (style != made || styleEx != madeEx || !allClient) {
+    SetWindowLongW(window_, GWL_STYLE, style);
+    SetWindowLongW(window_, GWL_EXSTYLE, styleEx);
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
   if (options.blurBehind.value_or(systemMajorVersion() == 6)) win32::enableBlurBehind(window_);
 }
 
@@ -235,7 +247,15 @@ std::string UiHost::layerKey(Size size) const {
   std::snprintf(layout, sizeof layout, " layer 1 size %dx%d dpi %d opacity %d mode %d corner %d",
                 size.width, size.height, scale_.dpi, opacity_.value_or(255), backgroundMode_,
                 cornerRadius_);
-  return backgroundSourceKey_ + layout;
+  if (!captionInLayer()) return backgroundSourceKey_ + layout;
+  const std::wstring title = win32::windowText(window_);
+  std::string caption = " caption " + std::to_string(captionStyle_) + " " + captionKey_ + " title";
+  for (wchar_t unit : title) caption += " " + std::to_string(unsigned(unit));
+  return backgroundSourceKey_ + layout + caption;
+}
+
+bool UiHost::captionInLayer() const {
+  return !captionKey_.empty() && (captionStyle_ & (CaptionIcon | CaptionTitle)) != 0;
 }
 
 void UiHost::onSize() {
@@ -267,24 +287,27 @@ void UiHost::renderBackground() {
                         kept->size.width == size.width && kept->size.height == size.height;
   win32::BackgroundSpec look{nullptr, backgroundColour_, opacity_.value_or(255),
                              backgroundMode_, cornerRadius_, captionStyle_, scale_};
+  const bool captionKept = captionInLayer();
   if (keptFits) {
     // Drawn from where the layer lies (a view of the file it was kept in) until the host lets
     // it go: the first frame of a later start copies none of its megabytes.
     backgroundPixels_ = kept->pixels;
     backgroundBorrowed_ = true;
-  } else {
-    backgroundPixels_.reset(new std::uint32_t[count]);
-    std::fill_n(backgroundPixels_.get(), count, 0u);
-    const auto picture = backgroundPicture();
-    look.picture = picture.get();
-    win32::renderBackgroundLayer(look, size, backgroundPixels_.get());
-    if (offersLayer_ && !key.empty()) {
-      freshLayer_ = KeptPicture{KeptPictureKind::BackgroundLayer, key, {}, size, backgroundColour_,
-                                std::string(reinterpret_cast<const char*>(backgroundPixels_.get()),
-                                            count * 4)};
-    }
+    if (!captionKept) win32::drawCaptionDecor(window_, look, size, backgroundPixels_.get());
+    return;
   }
-  win32::drawCaptionDecor(window_, look, size, backgroundPixels_.get());
+  backgroundPixels_.reset(new std::uint32_t[count]);
+  std::fill_n(backgroundPixels_.get(), count, 0u);
+  const auto picture = backgroundPicture();
+  look.picture = picture.get();
+  win32::renderBackgroundLayer(look, size, backgroundPixels_.get());
+  if (captionKept) win32::drawCaptionDecor(window_, look, size, backgroundPixels_.get());
+  if (offersLayer_ && !key.empty()) {
+    freshLayer_ = KeptPicture{KeptPictureKind::BackgroundLayer, key, {}, size, backgroundColour_,
+                              std::string(reinterpret_cast<const char*>(backgroundPixels_.get()),
+                                          count * 4)};
+  }
+  if (!captionKept) win32::drawCaptionDecor(window_, look, size, backgroundPixels_.get());
 }
 
 // A load appends items while its icon search handles messages: were each change shown at the

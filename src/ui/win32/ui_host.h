@@ -25,9 +25,9 @@
 namespace tavo {
 
 // A background layer kept from an earlier start (ui/start_pictures_file.h), given to a host at
-// its binding. The host draws its caption over these pixels in place and draws from them until
-// it lets them go (UiHost::ownBackgroundPixels), so a layer serves one host; it holds them
-// meanwhile.
+// its binding. The host draws from these pixels in place until it lets them go
+// (UiHost::ownBackgroundPixels), and holds them meanwhile; one whose caption is not part of the
+// layer (no captionKey) it draws its caption over, so such a layer serves one host.
 struct KeptLayer {
   std::string key;
   Size size;
@@ -56,6 +56,10 @@ struct HostOptions {
   const KeptLayer* keptBackground = nullptr;
   // The host keeps a copy of the layer it draws itself, for freshBackgroundLayer().
   bool offersBackgroundLayer = false;
+  // What the caption's icon is, for a window whose icon stays that one: with a key, the caption
+  // (its icon, and its title, the window's text) is part of the background layer that is kept
+  // and offered, and such a layer is taken for the same icon and title only.
+  std::string captionKey;
 };
 
 // What a host's background looks like, for a message box that takes its owner's look.
@@ -163,6 +167,8 @@ class UiHost {
   // What the background layer of a surface of this size shows; empty when it cannot be told
   // (a background lent by another host).
   std::string layerKey(Size size) const;
+  // Whether the caption is drawn into the background layer it keeps and offers.
+  bool captionInLayer() const;
   void paintRects(const std::vector<Rect>& rects, std::optional<double> timeMs = std::nullopt);
   // The repaint a message asks for: drawn now, shown by a message of its own (see there).
   void paintByMessage();
@@ -197,6 +203,7 @@ class UiHost {
   mutable std::shared_ptr<win32::GdiplusPicture> background_;
   mutable bool backgroundDecoded_ = false;
   const KeptLayer* keptLayer_ = nullptr;  // during bind only
+  std::string captionKey_;
   bool offersLayer_ = false;
   std::optional<KeptPicture> freshLayer_;
   std::uint32_t backgroundColour_ = 0xFFFFFFFF;

@@ -126,6 +126,61 @@ TEST(StartPictures, LayerIsTakenForItsOwnLookOnly) {
   EXPECT_FALSE(UiHost::drawnFrom(green.key, ButtonFace));
 }
 
+// The layer a host offers for a window of this title.
+KeptPicture offeredLayer(HostOptions options, const wchar_t* title) {
+  TestWindow window;
+  SetWindowTextW(window, title);
+  UiHost host;
+  options.offersBackgroundLayer = true;
+  host.bind(window, options);
+  return host.takeFreshBackgroundLayer().value_or(KeptPicture{});
+}
+
+// With a caption key the caption is part of the layer: a host of the same icon and title shows
+// the same window from it without drawing over it; another title or icon, or no key, takes none.
+TEST(StartPictures, ALayerWithItsCaptionIsTakenForTheSameCaptionOnly) {
+  HostOptions options = pictureHost();
+  options.captionKey = "icon A";
+  const KeptPicture picture = offeredLayer(options, L"Tavo 1");
+  ASSERT_FALSE(picture.pixels.empty());
+  TestWindow first, second;
+  SetWindowTextW(first, L"Tavo 1");
+  SetWindowTextW(second, L"Tavo 1");
+  UiHost drawn, kept;
+  drawn.bind(first, options);
+  const KeptLayer layer = keptLayerOf(picture);
+  HostOptions keeping = options;
+  keeping.keptBackground = &layer;
+  kept.bind(second, keeping);
+  drawn.paintAll();
+  kept.paintAll();
+  EXPECT_EQ(surfacePixels(kept), surfacePixels(drawn));
+  EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(layer.pixels.get()), picture.pixels.size()),
+            picture.pixels);
+
+  KeptPicture green = picture;
+  for (std::size_t k = 0; k < green.pixels.size(); k += 4) {
+    const std::uint32_t pixel = 0xFF00FF00;
+    std::memcpy(&green.pixels[k], &pixel, 4);
+  }
+  const auto middle = [&green](HostOptions host, const wchar_t* title) {
+    TestWindow window;
+    SetWindowTextW(window, title);
+    UiHost shown;
+    const KeptLayer greenLayer = keptLayerOf(green);
+    host.keptBackground = &greenLayer;
+    shown.bind(window, host);
+    shown.paintAll();
+    return test::pixelAt(shown, {450, 400});
+  };
+  EXPECT_EQ(middle(options, L"Tavo 1"), 0xFF00FF00u);
+  EXPECT_NE(middle(options, L"Tavo 2"), 0xFF00FF00u);
+  HostOptions otherIcon = options;
+  otherIcon.captionKey = "icon B";
+  EXPECT_NE(middle(otherIcon, L"Tavo 1"), 0xFF00FF00u);
+  EXPECT_NE(middle(pictureHost(), L"Tavo 1"), 0xFF00FF00u);
+}
+
 win32::GlowTextLine captionLine(std::u16string_view text) {
   return {text, {80, 16}, FontSpec{}, 0xFF000000, 0xBEECECEC,
           TextLook{TextAlign::Centre, false, 0xBEECECEC, 2}, DisplayScale{}};
