@@ -84,6 +84,18 @@ TEST(StartPictures, HostDrawsFromTheKeptLayerInPlaceUntilItLetsGo) {
   EXPECT_EQ(surfacePixels(host), shown);
 }
 
+// The middle of a window of this title whose host is given a copy of the layer.
+std::uint32_t middleShown(const KeptPicture& layer, HostOptions options, const wchar_t* title) {
+  TestWindow window;
+  SetWindowTextW(window, title);
+  UiHost host;
+  const KeptLayer kept = keptLayerOf(layer);
+  options.keptBackground = &kept;
+  host.bind(window, options);
+  host.paintAll();
+  return test::pixelAt(host, {450, 400});
+}
+
 // A layer whose pixels are all green shows where it is taken: it is taken for its own key only.
 TEST(StartPictures, LayerIsTakenForItsOwnLookOnly) {
   KeptPicture green = drawnLayer();
@@ -91,15 +103,7 @@ TEST(StartPictures, LayerIsTakenForItsOwnLookOnly) {
     const std::uint32_t pixel = 0xFF00FF00;
     std::memcpy(&green.pixels[k], &pixel, 4);
   }
-  const auto middle = [&green](HostOptions options) {
-    TestWindow window;
-    UiHost host;
-    const KeptLayer layer = keptLayerOf(green);
-    options.keptBackground = &layer;
-    host.bind(window, options);
-    host.paintAll();
-    return test::pixelAt(host, {450, 400});
-  };
+  const auto middle = [&green](HostOptions options) { return middleShown(green, options, L""); };
   EXPECT_EQ(middle(pictureHost()), 0xFF00FF00u);
   HostOptions moreOpaque = pictureHost();
   moreOpaque.opacity = 230;
@@ -163,15 +167,8 @@ TEST(StartPictures, ALayerWithItsCaptionIsTakenForTheSameCaptionOnly) {
     const std::uint32_t pixel = 0xFF00FF00;
     std::memcpy(&green.pixels[k], &pixel, 4);
   }
-  const auto middle = [&green](HostOptions host, const wchar_t* title) {
-    TestWindow window;
-    SetWindowTextW(window, title);
-    UiHost shown;
-    const KeptLayer greenLayer = keptLayerOf(green);
-    host.keptBackground = &greenLayer;
-    shown.bind(window, host);
-    shown.paintAll();
-    return test::pixelAt(shown, {450, 400});
+  const auto middle = [&green](HostOptions options, const wchar_t* title) {
+    return middleShown(green, options, title);
   };
   EXPECT_EQ(middle(options, L"Tavo 1"), 0xFF00FF00u);
   EXPECT_NE(middle(options, L"Tavo 2"), 0xFF00FF00u);
