@@ -65,8 +65,9 @@ PixelTarget targetOf(LayeredSurface& surface) {
   return {{surface.pixels(), std::size_t(size.width) * size.height}, size};
 }
 
-// Draws `from` of the finished picture over `to` of the scratch, which is clear elsewhere: only
-// what the last frame drew is cleared first, so a growing opening clears nothing at all.
+// Draws `from` of the finished picture over `to` of the scratch (nothing when `to` is empty),
+// which is clear elsewhere: only what the last frame drew is cleared first, so a growing opening
+// clears nothing at all.
 void stretchInto(const LayeredSurface& finished, EffectScratch& scratch, Rect from, Rect to) {
   const PixelTarget target = targetOf(scratch.surface);
   GdiFlush();
@@ -79,11 +80,6 @@ void scale(const LayeredSurface& finished, EffectScratch& scratch, double factor
   Size size = finished.size();
   int width = static_cast<int>(size.width * factor + 0.5);
   int height = static_cast<int>(size.height * factor + 0.5);
-  if (width <= 0 || height <= 0) {
-    clearPixels(targetOf(scratch.surface), scratch.drawn);
-    scratch.drawn = {};
-    return;
-  }
   stretchInto(finished, scratch, {0, 0, size.width, size.height},
               {(size.width - width) / 2, (size.height - height) / 2, width, height});
 }

@@ -11,14 +11,22 @@ namespace {
 
 constexpr Size Window{40, 20};
 
-// A finished picture whose every pixel is opaque and names its place.
-void fillNumbered(LayeredSurface& surface) {
-  for (int y = 0; y < Window.height; ++y) {
-    for (int x = 0; x < Window.width; ++x) {
-      surface.pixels()[y * Window.width + x] = 0xFF000000u | std::uint32_t(y << 8 | x);
+// A finished picture whose every pixel is opaque and names its place, and a clear scratch.
+class EffectFrames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(finished.resize(Window));
+    ASSERT_TRUE(scratch.surface.resize(Window));
+    for (int y = 0; y < Window.height; ++y) {
+      for (int x = 0; x < Window.width; ++x) {
+        finished.pixels()[y * Window.width + x] = 0xFF000000u | std::uint32_t(y << 8 | x);
+      }
     }
   }
-}
+
+  LayeredSurface finished;
+  EffectScratch scratch;
+};
 
 // The part of the frame that is not clear.
 Rect drawnPart(const LayeredSurface& frame) {
@@ -43,12 +51,7 @@ EffectFrame scaled(double scale) {
   return frame;
 }
 
-TEST(EffectFrames, AShrunkFrameIsThePictureSmallerAboutTheCentreWithNothingAround) {
-  LayeredSurface finished;
-  ASSERT_TRUE(finished.resize(Window));
-  fillNumbered(finished);
-  EffectScratch scratch;
-  ASSERT_TRUE(scratch.surface.resize(Window));
+TEST_F(EffectFrames, AShrunkFrameIsThePictureSmallerAboutTheCentreWithNothingAround) {
   // Growing as the opening does, then shrinking as a closing does: each frame shows only its own
   // part, whatever the frame before it drew.
   struct Step {
@@ -69,12 +72,7 @@ TEST(EffectFrames, AShrunkFrameIsThePictureSmallerAboutTheCentreWithNothingAroun
   EXPECT_EQ(at(scratch.surface, 29, 14), 0xFF000000u | (19 << 8 | 39));
 }
 
-TEST(EffectFrames, AZoomedFrameIsTheMiddleEnlargedOverAll) {
-  LayeredSurface finished;
-  ASSERT_TRUE(finished.resize(Window));
-  fillNumbered(finished);
-  EffectScratch scratch;
-  ASSERT_TRUE(scratch.surface.resize(Window));
+TEST_F(EffectFrames, AZoomedFrameIsTheMiddleEnlargedOverAll) {
   composeFrame(finished, scratch, EffectMotion::Scale, scaled(0.5));
   composeFrame(finished, scratch, EffectMotion::Scale, scaled(2.0));
   EXPECT_EQ(drawnPart(scratch.surface), (Rect{0, 0, Window.width, Window.height}));

@@ -84,6 +84,15 @@ TEST(StartPictures, HostDrawsFromTheKeptLayerInPlaceUntilItLetsGo) {
   EXPECT_EQ(surfacePixels(host), shown);
 }
 
+// The layer with every pixel green, which shows where it is taken.
+KeptPicture allGreen(KeptPicture layer) {
+  for (std::size_t k = 0; k < layer.pixels.size(); k += 4) {
+    const std::uint32_t pixel = 0xFF00FF00;
+    std::memcpy(&layer.pixels[k], &pixel, 4);
+  }
+  return layer;
+}
+
 // The middle of a window of this title whose host is given a copy of the layer.
 std::uint32_t middleShown(const KeptPicture& layer, HostOptions options, const wchar_t* title) {
   TestWindow window;
@@ -98,11 +107,7 @@ std::uint32_t middleShown(const KeptPicture& layer, HostOptions options, const w
 
 // A layer whose pixels are all green shows where it is taken: it is taken for its own key only.
 TEST(StartPictures, LayerIsTakenForItsOwnLookOnly) {
-  KeptPicture green = drawnLayer();
-  for (std::size_t k = 0; k < green.pixels.size(); k += 4) {
-    const std::uint32_t pixel = 0xFF00FF00;
-    std::memcpy(&green.pixels[k], &pixel, 4);
-  }
+  const KeptPicture green = allGreen(drawnLayer());
   const auto middle = [&green](HostOptions options) { return middleShown(green, options, L""); };
   EXPECT_EQ(middle(pictureHost()), 0xFF00FF00u);
   HostOptions moreOpaque = pictureHost();
@@ -162,11 +167,7 @@ TEST(StartPictures, ALayerWithItsCaptionIsTakenForTheSameCaptionOnly) {
   EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(layer.pixels.get()), picture.pixels.size()),
             picture.pixels);
 
-  KeptPicture green = picture;
-  for (std::size_t k = 0; k < green.pixels.size(); k += 4) {
-    const std::uint32_t pixel = 0xFF00FF00;
-    std::memcpy(&green.pixels[k], &pixel, 4);
-  }
+  const KeptPicture green = allGreen(picture);
   const auto middle = [&green](HostOptions options, const wchar_t* title) {
     return middleShown(green, options, title);
   };
