@@ -78,13 +78,15 @@ def squares(width, height, rows):
 
 
 def has_caption(width, height, rows, box):
-    """Text under a square: pixels much darker than the band below it."""
+    """Text under a square: pixels much darker than the band below it. In the opening's
+    smallest frames a caption is drawn a third of its size and dim, a handful of pixels; the
+    background alone has none that dark."""
     x0, _, x1, y1 = box
     side = x1 - x0 + 1
     band = [sum(rows[y][x]) for y in range(y1 + 2, min(height, y1 + 2 + side // 2))
             for x in range(max(0, x0 - side // 4), min(width, x1 + side // 4))]
     light = sorted(band)[len(band) // 2] if band else 0
-    return sum(1 for v in band if v < 0.6 * light) >= 4
+    return sum(1 for v in band if v < 0.6 * light) >= 2
 
 
 def whole_cells(path):
