@@ -14,16 +14,14 @@ constexpr std::size_t kCheckBytes = 8;
 constexpr std::uint32_t kMaxPictures = 4096;
 
 bool knownKind(std::uint32_t kind) {
-  return kind == static_cast<std::uint32_t>(KeptPictureKind::BackgroundLayer) ||
-         kind == static_cast<std::uint32_t>(KeptPictureKind::GlowingLine);
+  return kind >= static_cast<std::uint32_t>(KeptPictureKind::BackgroundLayer) &&
+         kind <= static_cast<std::uint32_t>(KeptPictureKind::MeasuredLine);
 }
 
 bool soundSize(Size size) {
   return size.width > 0 && size.height > 0 && size.width <= kMaxKeptSide &&
          size.height <= kMaxKeptSide;
 }
-
-std::size_t pixelBytes(Size size) { return std::size_t(size.width) * size.height * 4; }
 
 // The zero bytes that begin a picture's pixels `at` bytes into the file on a 4-byte boundary.
 std::size_t paddingAt(std::size_t at) { return (4 - at % 4) % 4; }
@@ -45,7 +43,7 @@ std::optional<KeptPicture> readPicture(RecordFields& in, std::size_t start, Laye
   const std::string_view padding = in.run(paddingAt(start + in.position()));
   if (padding.find_first_not_of('\0') != std::string_view::npos) return std::nullopt;
   picture.pixelsAt = start + in.position();
-  const std::string_view pixels = in.run(pixelBytes(picture.size));
+  const std::string_view pixels = in.run(keptPixelBytes(picture.kind, picture.size));
   if (in.failed()) return std::nullopt;
   if (layer == LayerPixels::Copied || picture.kind != KeptPictureKind::BackgroundLayer) {
     picture.pixels = pixels;
@@ -56,7 +54,7 @@ std::optional<KeptPicture> readPicture(RecordFields& in, std::size_t start, Laye
 
 bool writable(const KeptPicture& p) {
   return knownKind(static_cast<std::uint32_t>(p.kind)) && p.key.size() <= kMaxKeyBytes &&
-         soundSize(p.size) && p.pixels.size() == pixelBytes(p.size);
+         soundSize(p.size) && p.pixels.size() == keptPixelBytes(p.kind, p.size);
 }
 
 // The bytes of a picture's record written `at` bytes into the file.
@@ -66,6 +64,11 @@ std::size_t recordBytes(const KeptPicture& p, std::size_t at) {
 }
 
 }  // namespace
+
+std::size_t keptPixelBytes(KeptPictureKind kind, Size size) {
+  if (kind == KeptPictureKind::MeasuredLine) return 0;
+  return std::size_t(size.width) * size.height * 4;
+}
 
 std::vector<KeptPicture> readStartPictures(std::string_view file, std::string_view context,
                                            LayerPixels layer) {

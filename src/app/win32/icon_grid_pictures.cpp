@@ -31,19 +31,19 @@ bool isSingleImageIconFile(std::string_view bytes) {
 }
 
 // Pixels read here, straight alpha as GDI+ decodes them, premultiplied by the same conversion.
-std::shared_ptr<Picture> pictureOfPixels(std::optional<IconPixels> pixels) {
+std::shared_ptr<Picture> pictureOfPixels(std::optional<IconPixels> pixels, PictureBytes imageFile) {
   if (!pixels) return nullptr;
   Gdiplus::Bitmap straight(pixels->width, pixels->height, pixels->width * 4,
                            PixelFormat32bppARGB, pixels->bgra.data());
   if (straight.GetLastStatus() != Gdiplus::Ok) return nullptr;
-  return win32::GdiplusPicture::fromBitmap(straight);
+  return win32::GdiplusPicture::fromBitmap(straight, imageFile);
 }
 
 std::shared_ptr<Picture> ownDecode(PictureBytes bytes) {
-  if (startsAsPng(bytes)) return pictureOfPixels(pngPixels(bytes, MaxPictureSide));
+  if (startsAsPng(bytes)) return pictureOfPixels(pngPixels(bytes, MaxPictureSide), bytes);
   const std::string_view icon(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   if (!isSingleImageIconFile(icon)) return nullptr;
-  return pictureOfPixels(bitmapIconPixels(icon));
+  return pictureOfPixels(bitmapIconPixels(icon), bytes);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <iterator>
+
 #include "platform/win32/file_stamps.h"
 #include "platform/win32/file_swap.h"
 #include "platform/win32/handles.h"
@@ -9,6 +11,8 @@
 #include "platform/win32/whole_file.h"
 #include "platform/win32/wide_text.h"
 #include "ui/win32/glow_text_cache.h"
+#include "ui/win32/measured_text_cache.h"
+#include "ui/win32/scaled_picture_cache.h"
 #include "ui/win32/ui_host.h"
 
 namespace tavo {
@@ -93,10 +97,13 @@ void StartPictureFile::open(StartPicturesRead read) {
   saved_ = false;
   background_.reset();
   for (KeptPicture& picture : read.pictures) {
-    if (picture.kind == KeptPictureKind::GlowingLine) {
-      win32::glowTextCache().adopt(picture);
-    } else if (!background_) {
-      background_ = layerInView(picture, read.file);
+    switch (picture.kind) {
+      case KeptPictureKind::BackgroundLayer:
+        if (!background_) background_ = layerInView(picture, read.file);
+        break;
+      case KeptPictureKind::GlowingLine: win32::glowTextCache().adopt(picture); break;
+      case KeptPictureKind::ScaledPicture: win32::scaledPictureCache().adopt(picture); break;
+      case KeptPictureKind::MeasuredLine: win32::measuredTextCache().adopt(picture); break;
     }
   }
 }
@@ -109,13 +116,17 @@ void StartPictureFile::save(UiHost& host) {
   host.ownBackgroundPixels();
   const bool layerInFile = background_.has_value();
   background_.reset();
-  const bool changed = fresh_.has_value() || win32::glowTextCache().madeAnyUsed();
+  const bool changed = fresh_.has_value() || win32::glowTextCache().madeAnyUsed() ||
+                       win32::scaledPictureCache().madeAnyUsed() ||
+                       win32::measuredTextCache().madeAnyUsed();
   std::optional<KeptPicture> layer = std::move(fresh_);
   fresh_.reset();
   if (path_.empty() || !changed) return;
   StartPictures contents{context_, {}};
-  for (KeptPicture& line : win32::glowTextCache().usedPictures()) {
-    contents.pictures.push_back(std::move(line));
+  for (std::vector<KeptPicture> kept : {win32::glowTextCache().usedPictures(),
+                                        win32::scaledPictureCache().usedPictures(),
+                                        win32::measuredTextCache().usedPictures()}) {
+    std::move(kept.begin(), kept.end(), std::back_inserter(contents.pictures));
   }
   // A layer taken from the file is written again from the file, read here rather than before
   // the first frame.

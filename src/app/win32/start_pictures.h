@@ -50,17 +50,17 @@ class StartPictureFile {
   // Waits for a write in progress, so the process never ends in the middle of one it began.
   ~StartPictureFile();
 
-  // Takes what the file held: its glowing lines go to the toolkit's glow cache, its background
-  // layer is kept for the main host's binding, which draws from the file's pages. On the thread
-  // that draws.
+  // Takes what the file held: its glowing lines, scaled pictures and measured lines go to the
+  // toolkit's caches of them, its background layer is kept for the main host's binding, which
+  // draws from the file's pages. On the thread that draws.
   void open(StartPicturesRead read);
   const KeptLayer* background() const { return background_ ? &*background_ : nullptr; }
   // Right after the main host's binding: the layer it drew itself, if it did.
   void takeLayerOf(UiHost& host);
   // Once, after the first frame (or at a close before it ends): the host lets go of the file's
   // pages, so that the file can be replaced or deleted while the launcher runs, and the file is
-  // written again when the host drew its background layer itself or a glowing line the file
-  // did not hold was drawn. The layers are let go.
+  // written again when the host drew its background layer itself or anything the file did not
+  // hold was drawn or measured. The layers are let go.
   void save(UiHost& host);
 
  private:

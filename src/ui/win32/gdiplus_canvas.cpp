@@ -8,6 +8,7 @@
 #include "ui/win32/font_cache.h"
 #include "ui/win32/gdiplus_picture.h"
 #include "ui/win32/glow_text_cache.h"
+#include "ui/win32/measured_text_cache.h"
 
 namespace tavo::win32 {
 
@@ -108,6 +109,14 @@ const StringFormat& textFormat() {
 Size measureTextWith(std::u16string_view text, const FontSpec& font) { return measureTextAt(text, font, {}); }
 
 Size measureTextAt(std::u16string_view text, const FontSpec& font, DisplayScale scale) {
+  const std::string key = measuredTextKey(text, font, scale);
+  if (std::optional<Size> kept = measuredTextCache().find(key)) return *kept;
+  const Size size = measureTextNow(text, font, scale);
+  measuredTextCache().put(key, size);
+  return size;
+}
+
+Size measureTextNow(std::u16string_view text, const FontSpec& font, DisplayScale scale) {
   static Bitmap scratch(1, 1, PixelFormat32bppPARGB);
   Graphics graphics(&scratch);
   graphics.SetTextRenderingHint(TextRenderingHintAntiAliasGridFit);

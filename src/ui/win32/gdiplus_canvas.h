@@ -79,8 +79,11 @@ class DevicePixels {
 // The format text is drawn and measured with, so that measuring matches drawing.
 const Gdiplus::StringFormat& textFormat();
 Size measureTextWith(std::u16string_view text, const FontSpec& font);
-// As the text is drawn at a scale, in layout pixels.
+// As the text is drawn at a scale, in layout pixels; a line measured before (or kept from an
+// earlier start) is taken from the measured text cache (measured_text_cache.h).
 Size measureTextAt(std::u16string_view text, const FontSpec& font, DisplayScale scale);
+// The same, measured by GDI+ now.
+Size measureTextNow(std::u16string_view text, const FontSpec& font, DisplayScale scale);
 
 // The format of a line of that look: textFormat() with the line's alignment in its box.
 std::unique_ptr<Gdiplus::StringFormat> lineFormat(const TextLook& look);

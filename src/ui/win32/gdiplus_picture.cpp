@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "formats/picture_size.h"
+#include "ui/win32/scaled_picture_cache.h"
 #include "ui/win32/scoped_gdi.h"
 
 namespace tavo::win32 {
@@ -25,6 +26,10 @@ std::unique_ptr<Bitmap> premultipliedCopy(Bitmap& source) {
 }
 
 namespace {
+
+std::string_view textOf(PictureBytes bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
 
 // Frame delays of an animated GIF in milliseconds (the property holds hundredths of seconds).
 std::vector<int> frameDelays(Bitmap& bitmap, UINT frames) {
@@ -77,13 +82,15 @@ std::shared_ptr<GdiplusPicture> GdiplusPicture::decode(PictureBytes bytes) {
   }
   if (picture->frames_.empty()) return nullptr;
   picture->delays_ = frameDelays(*decoded, static_cast<UINT>(picture->frames_.size()));
+  picture->imageFileKey_ = imageFileKey(textOf(bytes));
   return picture;
 }
 
-std::shared_ptr<GdiplusPicture> GdiplusPicture::fromBitmap(Bitmap& bitmap) {
+std::shared_ptr<GdiplusPicture> GdiplusPicture::fromBitmap(Bitmap& bitmap, PictureBytes imageFile) {
   auto frame = premultipliedCopy(bitmap);
   if (!frame) return nullptr;
   auto picture = std::make_shared<GdiplusPicture>();
+  if (!imageFile.empty()) picture->imageFileKey_ = imageFileKey(textOf(imageFile));
   picture->size_ = {static_cast<int>(frame->GetWidth()), static_cast<int>(frame->GetHeight())};
   picture->frames_.push_back(std::move(frame));
   picture->delays_.push_back(100);
@@ -108,7 +115,16 @@ Bitmap* GdiplusPicture::scaled(int index, Size size) const {
       static_cast<int>(scaled_->GetHeight()) == size.height) {
     return scaled_.get();
   }
-  auto bitmap = std::make_unique<Bitmap>(size.width, size.height, PixelFormat32bppPARGB);
+  const std::string key =
+      imageFileKey_.empty() ? std::string() : scaledPictureKey(imageFileKey_, index, size);
+  if (!key.empty()) {
+    if (auto kept = scaledPictureCache().find(key)) {
+      scaled_ = std::move(kept);
+      scaledFrame_ = index;
+      return scaled_.get();
+    }
+  }
+  auto bitmap = std::make_shared<Bitmap>(size.width, size.height, PixelFormat32bppPARGB);
   {
     Graphics graphics(bitmap.get());
     graphics.SetCompositingMode(CompositingModeSourceCopy);
@@ -119,6 +135,7 @@ Bitmap* GdiplusPicture::scaled(int index, Size size) const {
     graphics.DrawImage(source, Gdiplus::Rect(0, 0, size.width, size.height), 0, 0, size_.width,
                        size_.height, UnitPixel, &clamp);
   }
+  if (!key.empty()) scaledPictureCache().put(key, bitmap);
   scaled_ = std::move(bitmap);
   scaledFrame_ = index;
   return scaled_.get();

@@ -6,6 +6,7 @@
 #include <gdiplus.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/picture.h"
@@ -21,18 +22,22 @@ class GdiplusPicture : public Picture {
 
   Gdiplus::Bitmap* frame(int index) const;
   // The frame scaled to a size, kept for the next call with the same size (the icon grid draws
-  // every icon at one size).
+  // every icon at one size). A picture decoded from an image file takes it from, and gives it
+  // to, the scaled picture cache (scaled_picture_cache.h).
   Gdiplus::Bitmap* scaled(int index, Size size) const;
 
   static std::shared_ptr<GdiplusPicture> decode(PictureBytes bytes);
-  // A picture made from an existing bitmap (a strip cell, a window's icon).
-  static std::shared_ptr<GdiplusPicture> fromBitmap(Gdiplus::Bitmap& bitmap);
+  // A picture made from an existing bitmap (a strip cell, a window's icon); with the image file
+  // it was decoded from, its scaled frames are shared as a decoded one's.
+  static std::shared_ptr<GdiplusPicture> fromBitmap(Gdiplus::Bitmap& bitmap,
+                                                    PictureBytes imageFile = {});
 
  private:
   Size size_;
   std::vector<std::unique_ptr<Gdiplus::Bitmap>> frames_;
   std::vector<int> delays_;
-  mutable std::unique_ptr<Gdiplus::Bitmap> scaled_;
+  std::string imageFileKey_;  // empty: not decoded from an image file
+  mutable std::shared_ptr<Gdiplus::Bitmap> scaled_;
   mutable int scaledFrame_ = -1;
 };
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "ui/win32/font_cache.h"
 #include "ui/win32/gdiplus_canvas.h"
+#include "ui/win32/kept_bitmap.h"
 
 namespace tavo::win32 {
 
@@ -113,25 +113,18 @@ void GlowTextCache::trim() {
 }
 
 void GlowTextCache::adopt(const KeptPicture& kept) {
-  const std::size_t bytes = std::size_t(kept.size.width) * kept.size.height * 4;
-  if (kept.kind != KeptPictureKind::GlowingLine || index_.contains(kept.key) ||
-      kept.size.width <= 0 || kept.size.height <= 0 || kept.pixels.size() != bytes ||
-      bytes > MaxPictureBytes) {
-    return;
-  }
+  if (kept.kind != KeptPictureKind::GlowingLine || index_.contains(kept.key)) return;
+  OwnedBitmap owned = ownedBitmapOf(kept, MaxPictureBytes);
+  if (!owned.bitmap) return;
   GlowTextImage image;
-  image.pixels.resize(bytes / 4);
-  std::memcpy(image.pixels.data(), kept.pixels.data(), bytes);
-  image.bitmap = std::make_unique<Bitmap>(kept.size.width, kept.size.height, kept.size.width * 4,
-                                          PixelFormat32bppPARGB,
-                                          reinterpret_cast<BYTE*>(image.pixels.data()));
-  if (image.bitmap->GetLastStatus() != Ok) return;
+  image.bytes = owned.pixels.size() * 4;
+  image.pixels = std::move(owned.pixels);  // the bitmap's pixels stay where they are
+  image.bitmap = std::move(owned.bitmap);
   image.offset = kept.offset;
-  image.bytes = bytes;
   // Taken pictures go last: anything drawn in this run is newer.
+  bytes_ += image.bytes;
   entries_.emplace_back(kept.key, std::move(image));
   index_.emplace(kept.key, std::prev(entries_.end()));
-  bytes_ += bytes;
   trim();
 }
 
@@ -139,19 +132,9 @@ std::vector<KeptPicture> GlowTextCache::usedPictures() const {
   std::vector<KeptPicture> out;
   for (const auto& [key, image] : entries_) {
     if (!image.used || !image.bitmap) continue;
-    Bitmap& bitmap = *image.bitmap;
-    const Size size{static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight())};
-    BitmapData data{};
-    Gdiplus::Rect all(0, 0, size.width, size.height);
-    if (bitmap.LockBits(&all, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok) continue;
-    KeptPicture kept{KeptPictureKind::GlowingLine, key, image.offset, size, 0, {}};
-    kept.pixels.reserve(std::size_t(size.width) * size.height * 4);
-    for (int y = 0; y < size.height; ++y) {
-      kept.pixels.append(static_cast<const char*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride,
-                         std::size_t(size.width) * 4);
+    if (auto kept = keptPictureOf(*image.bitmap, KeptPictureKind::GlowingLine, key, image.offset)) {
+      out.push_back(std::move(*kept));
     }
-    bitmap.UnlockBits(&data);
-    out.push_back(std::move(kept));
   }
   return out;
 }

@@ -85,9 +85,16 @@ class StartupTest(e2e.LauncherTestCase):
         self.assertTrue(kept.exists())
         self.assertEqual(kept.read_bytes()[:8], b"TavoStr\x1a")
 
+        # The first start's first frame came before its icons; the second's has them, and keeps
+        # them. The third finds all it draws in the file and leaves the file as it is.
         app.start()
         self.assert_same_picture(drawn, self.window_without_status(app, "kept"))
         self.assert_closes_cleanly(app)
+        written = kept.stat().st_mtime_ns
+        app.start()
+        self.assert_same_picture(drawn, self.window_without_status(app, "kept again"))
+        self.assert_closes_cleanly(app)
+        self.assertEqual(kept.stat().st_mtime_ns, written)
 
         # A caption the file does not hold is drawn at the next start: the file is written again,
         # and still holds the background layer, taken from the file itself.

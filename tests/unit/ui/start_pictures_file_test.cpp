@@ -49,6 +49,23 @@ TEST(StartPicturesFile, ComesBackWhole) {
   expectSame(readStartPictures(writeStartPictures(contents), kContext), contents);
 }
 
+// A scaled picture has pixels as the others; a measured line is its size alone, and one given
+// pixels is left out.
+TEST(StartPicturesFile, ScaledPicturesAndMeasuredLinesComeBackWhole) {
+  StartPictures contents = sample();
+  contents.pictures.push_back(
+      {KeptPictureKind::ScaledPicture, "icon 40x40", {}, {3, 2}, 0, pixelsOf({3, 2}, 's')});
+  contents.pictures.push_back({KeptPictureKind::MeasuredLine, "caption", {}, {52, 17}, 0, {}});
+  contents.pictures.push_back({KeptPictureKind::GlowingLine, "after", {}, {1, 1}, 0, "abcd"});
+  const std::string file = writeStartPictures(contents);
+  expectSame(readStartPictures(file, kContext), contents);
+
+  StartPictures withPixels = contents;
+  withPixels.pictures.push_back(
+      {KeptPictureKind::MeasuredLine, "with pixels", {}, {1, 1}, 0, "abcd"});
+  EXPECT_EQ(writeStartPictures(withPixels), file);
+}
+
 TEST(StartPicturesFile, AnotherContextGivesNothing) {
   const std::string file = writeStartPictures(sample());
   EXPECT_TRUE(readStartPictures(file, "Z:\\tavo\\tavo.exe|3000001|1|fonts 1 2 3").empty());
@@ -91,7 +108,7 @@ TEST(StartPicturesFile, SoundCheckValueDoesNotMakeUnsoundFieldsTrusted) {
   EXPECT_TRUE(readStartPictures(withU32(width, 31), kContext).empty());
   EXPECT_TRUE(readStartPictures(withU32(width, 0x7FFFFFFF), kContext).empty());
   const std::size_t kind = width - 8 - 23 - 4 - 4;
-  EXPECT_TRUE(readStartPictures(withU32(kind, 3), kContext).empty());
+  EXPECT_TRUE(readStartPictures(withU32(kind, 5), kContext).empty());  // no such kind
   // The two zero bytes after the first picture's colour, before its pixels.
   std::string padded = file;
   padded[width + 8 + 4 + 1] = 1;

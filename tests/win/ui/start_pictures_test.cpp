@@ -1,6 +1,7 @@
 // Pictures kept from an earlier start: a host given the background layer it drew before shows
-// the same pixels without drawing it, takes no layer that was drawn for another look, and the
-// glow cache serves a kept caption as the one it would draw.
+// the same pixels without drawing it, takes no layer that was drawn for another look, the glow
+// cache serves a kept caption as the one it would draw, a kept scaled picture is served for the
+// same image file and size only, and a kept measure is taken as measured.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,10 @@
 #include "test_window.h"
 #include "ui/win32/font_cache.h"
 #include "ui/win32/gdiplus_canvas.h"
+#include "ui/win32/gdiplus_picture.h"
 #include "ui/win32/glow_text_cache.h"
+#include "ui/win32/measured_text_cache.h"
+#include "ui/win32/scaled_picture_cache.h"
 
 namespace tavo {
 namespace {
@@ -226,6 +230,61 @@ TEST(StartPictures, KeptCaptionIsServedAsTheDrawnOne) {
   cut.pixels.pop_back();
   cache.adopt(cut);
   EXPECT_EQ(cache.entries(), 1u);
+  cache.clear();
+}
+
+TEST(StartPictures, KeptScaledPictureIsServedForItsImageFileAndSizeOnly) {
+  test::ensureToolkit();
+  win32::ScaledPictureCache& cache = win32::scaledPictureCache();
+  cache.clear();
+  const Size side{40, 40};
+  const std::string scaled =
+      pixelsOf(*win32::GdiplusPicture::decode(DefaultProgramIcon)->scaled(0, side));
+  EXPECT_TRUE(cache.madeAnyUsed());
+  std::vector<KeptPicture> used = cache.usedPictures();
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used[0].pixels, scaled);
+
+  // Zeroed, the kept picture shows where the picture comes from: the file, not a scaling.
+  cache.clear();
+  KeptPicture kept = used[0];
+  kept.pixels.assign(kept.pixels.size(), '\0');
+  cache.adopt(kept);
+  EXPECT_TRUE(cache.usedPictures().empty());  // taken, not yet drawn
+  const auto picture = win32::GdiplusPicture::decode(DefaultProgramIcon);
+  EXPECT_EQ(pixelsOf(*picture->scaled(0, side)), kept.pixels);
+  EXPECT_EQ(cache.usedPictures().size(), 1u);
+  EXPECT_FALSE(cache.madeAnyUsed());  // nothing new to keep
+
+  // Another size, another image file: scaled afresh.
+  EXPECT_NE(pixelsOf(*picture->scaled(0, {39, 39})), std::string(39 * 39 * 4, '\0'));
+  const std::string document =
+      pixelsOf(*win32::GdiplusPicture::decode(DefaultDocumentIcon)->scaled(0, side));
+  EXPECT_NE(document, kept.pixels);
+  EXPECT_EQ(cache.entries(), 3u);
+  cache.clear();
+}
+
+TEST(StartPictures, KeptMeasureIsTakenAsMeasured) {
+  test::ensureToolkit();
+  win32::MeasuredTextCache& cache = win32::measuredTextCache();
+  cache.clear();
+  const FontSpec font{"", 12, 0};
+  const Size measured = win32::measureTextAt(u"记事本", font, {});
+  EXPECT_GT(measured.width, 0);
+  ASSERT_EQ(cache.usedPictures().size(), 1u);
+  EXPECT_TRUE(cache.madeAnyUsed());
+
+  cache.clear();
+  cache.adopt({KeptPictureKind::MeasuredLine, win32::measuredTextKey(u"记事本", font, {}), {},
+               {999, 7}, 0, {}});
+  const Size kept = win32::measureTextAt(u"记事本", font, {});
+  EXPECT_EQ(kept.width, 999);
+  EXPECT_EQ(kept.height, 7);
+  EXPECT_FALSE(cache.madeAnyUsed());
+  // At another scale the line is measured.
+  EXPECT_NE(win32::measureTextAt(u"记事本", font, DisplayScale{144}).width, 999);
+  EXPECT_TRUE(cache.madeAnyUsed());
   cache.clear();
 }
 
