@@ -18,9 +18,15 @@ GetDpiForWindowCall getDpiForWindow() {
   return call;
 }
 
+// Read once: the system's dpi stays what it was at the process's start (Windows asks the user
+// to sign out when it changes), and a read costs a screen device context, some 60 us under
+// Wine, where text is measured at this scale for every caption a repaint draws.
 int desktopDpi() {
-  ScreenDc screen;
-  return screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : BaseDpi;
+  static const int dpi = [] {
+    ScreenDc screen;
+    return screen.get() ? GetDeviceCaps(screen.get(), LOGPIXELSX) : BaseDpi;
+  }();
+  return dpi;
 }
 
 }  // namespace
