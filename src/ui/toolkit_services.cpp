@@ -15,6 +15,12 @@ std::shared_ptr<Picture> decodePicture(PictureBytes bytes) {
   return decode(bytes);
 }
 
+std::shared_ptr<Picture> decodePicture(SharedPictureBytes bytes) {
+  auto& decode = toolkitServices().decodeSharedPicture;
+  if (bytes.bytes.empty() || !decode) return decodePicture(bytes.bytes);
+  return decode(std::move(bytes));
+}
+
 Size measureText(std::u16string_view text, const FontSpec& font) {
   auto& measure = toolkitServices().measureText;
   if (measure) return measure(text, font);

@@ -31,6 +31,9 @@ enum class ToolkitPicture { DeleteMark, MessageIcons, CaptionButtons, Count };
 
 struct ToolkitServices {
   std::function<std::shared_ptr<Picture>(PictureBytes)> decodePicture;
+  // A picture of bytes that stay with their owner: the decoding may wait until the picture is
+  // first drawn in a way nothing kept can give. Without it, decodePicture at once.
+  std::function<std::shared_ptr<Picture>(SharedPictureBytes)> decodeSharedPicture;
   std::function<Size(std::u16string_view, const FontSpec&)> measureText;
   std::function<std::u16string()> readClipboard;
   std::function<void(std::u16string_view)> writeClipboard;
@@ -47,6 +50,7 @@ ToolkitServices& toolkitServices();
 
 // Null for empty bytes, bytes that do not decode, or no decoder.
 std::shared_ptr<Picture> decodePicture(PictureBytes bytes);
+std::shared_ptr<Picture> decodePicture(SharedPictureBytes bytes);
 
 // Without a measuring service every character is counted as half the font size wide.
 Size measureText(std::u16string_view text, const FontSpec& font);

@@ -1,6 +1,7 @@
 #include "ui/ui_icon_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/cell_layout.h"
 #include "ui/frame_style.h"
@@ -72,9 +73,8 @@ int UiIconList::appendItem(std::string_view caption, SharedPictureBytes picture,
 
 const Picture* UiIconList::pictureOf(Item& item) {
   if (!item.decoded) {
-    item.picture = decodePicture(item.pictureBytes.bytes);
+    item.picture = decodePicture(std::exchange(item.pictureBytes, {}));
     item.decoded = true;
-    item.pictureBytes = {};
   }
   return item.picture.get();
 }

@@ -3,6 +3,7 @@
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "formats/picture_size.h"
 #include "ui/win32/scaled_picture_cache.h"
@@ -97,20 +98,50 @@ std::shared_ptr<GdiplusPicture> GdiplusPicture::fromBitmap(Bitmap& bitmap, Pictu
   return picture;
 }
 
+std::shared_ptr<Picture> GdiplusPicture::decodeWhenDrawn(SharedPictureBytes bytes) {
+  const std::optional<PictureSize> declared = measurePicture(bytes.bytes);
+  std::string key = imageFileKey(textOf(bytes.bytes));
+  if (!declared || !pictureSizeAllowed(*declared) || !scaledPictureCache().tookPicturesOf(key)) {
+    return decodePicture(bytes.bytes);
+  }
+  auto picture = std::make_shared<GdiplusPicture>();
+  picture->size_ = {static_cast<int>(declared->width), static_cast<int>(declared->height)};
+  picture->imageFileKey_ = std::move(key);
+  picture->kept_ = std::move(bytes);
+  return picture;
+}
+
+void GdiplusPicture::decodeKept() const {
+  if (kept_.bytes.empty()) return;
+  const std::shared_ptr<Picture> decoded = decodePicture(std::exchange(kept_, {}).bytes);
+  // Every picture the toolkit decodes is one of these.
+  if (auto* picture = dynamic_cast<GdiplusPicture*>(decoded.get())) {
+    size_ = picture->size_;  // as decoded, should the header have said otherwise
+    frames_ = std::move(picture->frames_);
+    delays_ = std::move(picture->delays_);
+  }
+}
+
+int GdiplusPicture::frameCount() const {
+  decodeKept();
+  return static_cast<int>(frames_.size());
+}
+
 int GdiplusPicture::frameDelayMs(int frame) const {
+  decodeKept();
   if (frame < 0 || frame >= static_cast<int>(delays_.size())) return 100;
   return delays_[frame];
 }
 
 Bitmap* GdiplusPicture::frame(int index) const {
+  decodeKept();
   if (frames_.empty()) return nullptr;
   return frames_[std::clamp(index, 0, frameCount() - 1)].get();
 }
 
 Bitmap* GdiplusPicture::scaled(int index, Size size) const {
-  Bitmap* source = frame(index);
-  if (!source || size.width <= 0 || size.height <= 0) return nullptr;
-  if (size.width == size_.width && size.height == size_.height) return source;
+  if (size.width <= 0 || size.height <= 0) return nullptr;
+  if (size.width == size_.width && size.height == size_.height) return frame(index);
   if (scaled_ && scaledFrame_ == index && static_cast<int>(scaled_->GetWidth()) == size.width &&
       static_cast<int>(scaled_->GetHeight()) == size.height) {
     return scaled_.get();
@@ -124,6 +155,8 @@ Bitmap* GdiplusPicture::scaled(int index, Size size) const {
       return scaled_.get();
     }
   }
+  Bitmap* source = frame(index);
+  if (!source) return nullptr;
   auto bitmap = std::make_shared<Bitmap>(size.width, size.height, PixelFormat32bppPARGB);
   {
     Graphics graphics(bitmap.get());

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures decoded by GDI+ from whole image files in memory, kept as premultiplied 32-bit
 // bitmaps so that drawing them onto the premultiplied surface is a plain blend. An animated
-// picture keeps each frame.
+// picture keeps each frame. A picture whose scaled copies an earlier start kept is decoded only
+// when it is drawn at another size (decodeWhenDrawn).
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -17,7 +18,7 @@ namespace tavo::win32 {
 class GdiplusPicture : public Picture {
  public:
   Size size() const override { return size_; }
-  int frameCount() const override { return static_cast<int>(frames_.size()); }
+  int frameCount() const override;
   int frameDelayMs(int frame) const override;
 
   Gdiplus::Bitmap* frame(int index) const;
@@ -27,16 +28,24 @@ class GdiplusPicture : public Picture {
   Gdiplus::Bitmap* scaled(int index, Size size) const;
 
   static std::shared_ptr<GdiplusPicture> decode(PictureBytes bytes);
+  // Bytes whose image file the scaled picture cache took pictures of from an earlier start
+  // decoded then: they are kept, with the size their header declares, and decoded (through the
+  // toolkit's decode service) only when a frame is asked for that the cache does not give.
+  // Other bytes are decoded at once, as decodePicture does.
+  static std::shared_ptr<Picture> decodeWhenDrawn(SharedPictureBytes bytes);
   // A picture made from an existing bitmap (a strip cell, a window's icon); with the image file
   // it was decoded from, its scaled frames are shared as a decoded one's.
   static std::shared_ptr<GdiplusPicture> fromBitmap(Gdiplus::Bitmap& bitmap,
                                                     PictureBytes imageFile = {});
 
  private:
-  Size size_;
-  std::vector<std::unique_ptr<Gdiplus::Bitmap>> frames_;
-  std::vector<int> delays_;
+  mutable Size size_;
+  mutable std::vector<std::unique_ptr<Gdiplus::Bitmap>> frames_;
+  mutable std::vector<int> delays_;
   std::string imageFileKey_;  // empty: not decoded from an image file
+  // Decodes the bytes kept by decodeWhenDrawn, once; nothing for a picture decoded already.
+  void decodeKept() const;
+  mutable SharedPictureBytes kept_;  // not decoded yet
   mutable std::shared_ptr<Gdiplus::Bitmap> scaled_;
   mutable int scaledFrame_ = -1;
 };

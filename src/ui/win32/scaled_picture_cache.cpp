@@ -14,6 +14,8 @@ void append(std::string& key, const T& value) {
   key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
+constexpr std::size_t kImageFileKeyBytes = 16;  // check value and length
+
 std::size_t bytesOf(Gdiplus::Bitmap& bitmap) {
   return std::size_t{bitmap.GetWidth()} * bitmap.GetHeight() * 4;
 }
@@ -56,6 +58,7 @@ void ScaledPictureCache::adopt(const KeptPicture& kept) {
   auto pixels = std::make_shared<std::vector<std::uint32_t>>(std::move(owned.pixels));
   Gdiplus::Bitmap* bitmap = owned.bitmap.release();
   std::shared_ptr<Gdiplus::Bitmap> shared(bitmap, [pixels](Gdiplus::Bitmap* b) { delete b; });
+  takenFiles_.insert(kept.key.substr(0, kImageFileKeyBytes));
   // Taken pictures go last: anything drawn in this run is newer.
   insert({kept.key, std::move(shared), pixels->size() * 4, false, true}, false);
 }
@@ -93,7 +96,12 @@ bool ScaledPictureCache::madeAnyUsed() const {
                      [](const Entry& e) { return e.used && !e.taken; });
 }
 
+bool ScaledPictureCache::tookPicturesOf(std::string_view imageFileKey) const {
+  return takenFiles_.contains(std::string(imageFileKey));
+}
+
 void ScaledPictureCache::clear() {
+  takenFiles_.clear();
   index_.clear();
   entries_.clear();
   bytes_ = 0;

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ui/geometry.h"
@@ -43,6 +44,9 @@ class ScaledPictureCache {
   // Takes a picture kept from an earlier start (a ScaledPicture) as the picture of its key,
   // unless the cache holds one already. It counts as unused until found.
   void adopt(const KeptPicture& kept);
+  // Whether pictures scaled from the image file were taken from an earlier start: the file
+  // decoded then.
+  bool tookPicturesOf(std::string_view imageFileKey) const;
   // The pictures used since they were made or taken, most recently used first; and whether
   // any of them was made rather than taken.
   std::vector<KeptPicture> usedPictures() const;
@@ -61,6 +65,7 @@ class ScaledPictureCache {
   std::list<Entry> entries_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
   std::size_t bytes_ = 0;
+  std::unordered_set<std::string> takenFiles_;  // image file keys
   void insert(Entry entry, bool first);
   void trim();
 };

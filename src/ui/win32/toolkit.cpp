@@ -77,6 +77,7 @@ void installServices() {
   services.decodePicture = [](PictureBytes bytes) -> std::shared_ptr<Picture> {
     return win32::GdiplusPicture::decode(bytes);
   };
+  services.decodeSharedPicture = win32::GdiplusPicture::decodeWhenDrawn;
   // Elements measure text without knowing their window: measured as drawn at the desktop's
   // scale (every window's, unless one sits on a screen of another dpi), a caret or the end of a
   // line lands where the glyphs are drawn, not where their 96-dpi widths scaled would put it.

@@ -251,13 +251,22 @@ TEST(StartPictures, KeptScaledPictureIsServedForItsImageFileAndSizeOnly) {
   kept.pixels.assign(kept.pixels.size(), '\0');
   cache.adopt(kept);
   EXPECT_TRUE(cache.usedPictures().empty());  // taken, not yet drawn
-  const auto picture = win32::GdiplusPicture::decode(DefaultProgramIcon);
+  // Its image file is decoded only when the picture is drawn at another size.
+  auto& decode = toolkitServices().decodePicture;
+  const auto decodeBefore = decode;
+  int decoded = 0;
+  decode = [&](PictureBytes bytes) { return ++decoded, decodeBefore(bytes); };
+  const auto picture = std::static_pointer_cast<win32::GdiplusPicture>(
+      decodePicture(SharedPictureBytes{nullptr, DefaultProgramIcon}));
   EXPECT_EQ(pixelsOf(*picture->scaled(0, side)), kept.pixels);
+  EXPECT_EQ(decoded, 0);
   EXPECT_EQ(cache.usedPictures().size(), 1u);
   EXPECT_FALSE(cache.madeAnyUsed());  // nothing new to keep
 
   // Another size, another image file: scaled afresh.
   EXPECT_NE(pixelsOf(*picture->scaled(0, {39, 39})), std::string(39 * 39 * 4, '\0'));
+  EXPECT_EQ(decoded, 1);
+  decode = decodeBefore;
   const std::string document =
       pixelsOf(*win32::GdiplusPicture::decode(DefaultDocumentIcon)->scaled(0, side));
   EXPECT_NE(document, kept.pixels);
