@@ -10,7 +10,12 @@
 // gives, and where our time goes, step by step. Three more sides show ours on screens above
 // 96 dpi: the picture chosen for 60, 72 and 96 pixels and resampled to that side (the grid draws
 // its icons 40 pixels a side at 96 dpi, so asks for 60 at 150%; 72 is 48 at 150%), and where the
-// time of the 72-pixel picture goes. With the argument "sized" only ours is measured, at each side.
+// time of the 72-pixel picture goes. Two more sides follow an icon on to the picture the grid
+// draws, as a first start does: at 96 dpi the 48-pixel choice decoded as the grid decodes it
+// and scaled by GDI+ to the 40 pixels it is drawn at ("drawn40"); at 150% the 60-pixel picture
+// made for it, decoded, drawn at its own size ("drawn60"). Each pass starts with no scaled
+// picture kept, so an image is scaled once a pass, as in a load.
+// With the argument "sized" only ours is measured, at each side.
 // Run it in a prefix made by scripts/wine-prefix.sh, whose file associations send executables
 // through their class's "%1" as on Windows:
 //   scripts/wine-run.sh build/win/bench/icon_resolver/tavo-icon-bench.exe [sized]
@@ -35,7 +40,12 @@
 #include "platform/win32/icon_platform.h"
 #include "platform/win32/wide_text.h"
 #include "timed_services.h"
+#include "ui/toolkit_services.h"
+#include "ui/win32/gdiplus_picture.h"
 #include "ui/win32/monotonic_clock.h"
+#include "ui/win32/scaled_picture_cache.h"
+#include "ui/win32/toolkit.h"
+#include "app/win32/icon_grid_pictures.h"
 
 namespace tavo {
 
@@ -48,6 +58,8 @@ constexpr int kRounds = 3;
 const char* const kSides[] = {"ours", "shell", "private48", "read"};
 // Ours for screens above 96 dpi: "ours" and the picture's side.
 const char* const kSizedSides[] = {"ours60", "ours72", "ours96"};
+// The icon on to the grid's picture: the side it is drawn at on the screen.
+const char* const kDrawnSides[] = {"drawn40", "drawn60"};
 
 // One side: it starts a pass over the corpus, then gives each file's picture as text.
 using Lookup = std::function<std::string(const std::string& path)>;
@@ -97,7 +109,34 @@ int sizedPixels(const std::string& name) {
   return name.size() > 4 && name.starts_with("ours") ? std::stoi(name.substr(4)) : 0;
 }
 
+// The side a drawn side draws at; 0 for every other side.
+int drawnPixels(const std::string& name) {
+  return name.size() > 5 && name.starts_with("drawn") ? std::stoi(name.substr(5)) : 0;
+}
+
+// The grid's picture of an icon image drawn `pixels` a side, described as describeImage does;
+// "none" when it does not decode.
+std::string drawnPicture(const IconImage& image, int pixels) {
+  const auto bytes = reinterpret_cast<const std::uint8_t*>(image.data());
+  const std::shared_ptr<Picture> picture = decodePicture(PictureBytes(bytes, image.size()));
+  if (!picture) return "none";
+  const auto& gdiplus = static_cast<const win32::GdiplusPicture&>(*picture);
+  Gdiplus::Bitmap* drawn = gdiplus.scaled(0, {pixels, pixels});
+  return drawn ? std::to_string(drawn->GetWidth()) + "px drawn" : "none";
+}
+
 Lookup lookupNamed(const std::string& name, const IconResolverServices& services) {
+  if (const int pixels = drawnPixels(name)) {
+    win32::scaledPictureCache().clear();  // a pass is a first start's load
+    auto load = std::make_shared<IconLoad>(services);
+    auto scaler = std::make_shared<IconPictureScaler>();
+    // At 96 dpi the grid takes the 48-pixel choice (a size below 48 gives it) and scales it.
+    const int made = pixels == 40 ? 0 : pixels;
+    return [load, scaler, pixels, made](const std::string& path) {
+      const IconImage chosen = made ? scaler->sized(load->resolve(path, made), made) : load->resolve(path);
+      return drawnPicture(chosen, pixels);
+    };
+  }
   if (const int pixels = sizedPixels(name)) {
     // As a load of the launcher: one scaler for the pass, so an image met again (the corpus
     // holds some programs twice) is decoded once.
@@ -135,6 +174,10 @@ Lookup lookupNamed(const std::string& name, const IconResolverServices& services
 
 int runSide(const std::string& name, const std::string& corpusFolder, const std::string& out) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  if (drawnPixels(name)) {
+    if (!initialiseToolkit()) return 1;
+    readBitmapIconsOurselves();  // as tavo.exe decodes the grid's pictures
+  }
   Win32IconPlatform platform;
   const IconResolverServices services = platform.services([] {});
   std::ofstream results(out);
@@ -345,6 +388,20 @@ void printSized(const SideResults& ours, const std::vector<SideResults>& sized) 
   }
 }
 
+double meanMs(const SideResults& side) {
+  double total = 0;
+  for (const auto& [file, result] : side) total += result.ms;
+  return total / static_cast<double>(std::max<std::size_t>(1, side.size()));
+}
+
+// The icon on to the grid's picture, at 150% against 96 dpi.
+void printDrawn(const std::vector<SideResults>& drawn) {
+  const double at96 = meanMs(drawn[0]), at150 = meanMs(drawn[1]);
+  std::printf("\nthe icon to the grid's picture: at 96 dpi (48-px choice scaled to 40) mean %.3f ms, "
+              "at 150%% (60 px made, drawn as made) mean %.3f ms per icon: %.2fx\n",
+              at96, at150, at150 / std::max(at96, 1e-9));
+}
+
 void printSplit(const char* title, const std::vector<SplitLine>& lines) {
   std::printf("\n%s, split per step (ms per icon, calls per icon; the round of least whole):\n",
               title);
@@ -370,6 +427,7 @@ int runAll(bool onlySized) {
   std::printf("corpus: %zu files with icon groups, copied to %s\n\n", count, folder.c_str());
   std::vector<SideResults> sides(std::size(kSides));
   std::vector<SideResults> sized(std::size(kSizedSides));
+  std::vector<SideResults> drawn(std::size(kDrawnSides));
   std::vector<SplitLine> split, sizedSplit;
   for (int round = 0; round < kRounds; ++round) {
     for (std::size_t s = 0; s < sides.size(); ++s) {
@@ -379,6 +437,9 @@ int runAll(bool onlySized) {
     for (std::size_t s = 0; s < sized.size(); ++s) {
       keepBest(sized[s], sideResults(kSizedSides[s], folder));
     }
+    for (std::size_t s = 0; s < drawn.size(); ++s) {
+      keepBest(drawn[s], sideResults(kDrawnSides[s], folder));
+    }
     keepBestSplit(split, splitResults(folder, "split"));
     keepBestSplit(sizedSplit, splitResults(folder, "split72"));
   }
@@ -386,6 +447,7 @@ int runAll(bool onlySized) {
   if (sides[0].empty()) return 1;
   if (!onlySized) printTable(sides);
   printSized(sides[0], sized);
+  printDrawn(drawn);
   printSplit("ours", split);
   printSplit("ours at 72 px", sizedSplit);
   return 0;
